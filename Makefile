@@ -1,0 +1,48 @@
+# make run   installs what is missing, builds, runs the program on our default scenario
+# make test  installs what is missing, builds (assertions and sanitizers on), runs every test
+JOBS    ?= $(shell nproc)
+WERROR  := $(if $(CI),ON,OFF)
+CMAKE   := cmake -G Ninja -Wno-dev
+BUILD   := build
+
+.PHONY: all deps build run test test-engine fuzz bench clean
+
+all: build
+
+deps:
+	@tools/scripts/install-deps.sh
+
+$(BUILD)/build.ninja:
+	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+	    -DGARVESSA_SANITIZE=ON -DGARVESSA_WERROR=$(WERROR)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/home && ASAN_OPTIONS=detect_leaks=0 ../bin/garvessa
+
+test: build
+	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300
+	$(MAKE) --no-print-directory test-engine fuzz
+
+# The engine alone, with the user interface switched off, so it can never come
+# to depend on a user-interface library.
+test-engine: deps
+	$(CMAKE) -S . -B build-engine -DCMAKE_BUILD_TYPE=Debug -DGARVESSA_UI=OFF -DGARVESSA_WERROR=$(WERROR)
+	cmake --build build-engine -j $(JOBS)
+	cd build-engine && ctest -j $(JOBS) --output-on-failure --timeout 300
+
+fuzz: deps
+	CC=clang CXX=clang++ $(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DGARVESSA_UI=OFF -DGARVESSA_TESTS=OFF -DGARVESSA_FUZZ=ON -DGARVESSA_WERROR=$(WERROR)
+	cmake --build build-fuzz -j $(JOBS)
+	tools/scripts/run-fuzzers.sh build-fuzz
+
+bench: deps
+	$(CMAKE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGARVESSA_TESTS=OFF -DGARVESSA_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+	build-bench/bin/garvessa_bench
+
+clean:
+	rm -rf build build-engine build-fuzz build-bench

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs every fuzz target briefly on its seed corpus; a crash, hang or leak fails.
+set -euo pipefail
+dir=${1:?fuzz build folder}
+seconds=${FUZZ_SECONDS:-10}
+src=$(cd "$(dirname "$0")/../.." && pwd)
+shopt -s nullglob
+targets=("$dir"/fuzz/fuzz_*)
+[ ${#targets[@]} -eq 0 ] && { echo "fuzz: no targets"; exit 0; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+pids=()
+for t in "${targets[@]}"; do
+    name=$(basename "$t"); name=${name#fuzz_}
+    mkdir -p "$work/$name"
+    seeds=()
+    [ -d "$src/fuzz/corpus/$name" ] && seeds=("$src/fuzz/corpus/$name")
+    ( cd "$work" && "$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$work/$name/" "$work/$name" "${seeds[@]}" >"$work/$name.log" 2>&1 ) &
+    pids+=("$!:$name")
+done
+failed=0
+for entry in "${pids[@]}"; do
+    pid=${entry%%:*}; name=${entry#*:}
+    if wait "$pid"; then
+        echo "fuzz $name: ok"
+    else
+        echo "fuzz $name: FAILED"; tail -n 40 "$work/$name.log"; failed=1
+    fi
+done
+exit $failed
