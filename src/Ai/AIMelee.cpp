@@ -1,0 +1,5 @@
+#include "src/Ai/AIMelee.h"
+
+AIMelee::AIMelee() = default;
+
+AIMelee::~AIMelee() = default;

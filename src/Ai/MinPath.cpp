@@ -1,0 +1,5 @@
+#include "src/Ai/MinPath.h"
+
+MinPath::MinPath() = default;
+
+MinPath::~MinPath() = default;

@@ -1,0 +1,5 @@
+#include "src/Rules/Column.h"
+
+Column::Column() = default;
+
+Column::~Column() = default;

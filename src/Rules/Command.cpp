@@ -1,0 +1,5 @@
+#include "src/Rules/Command.h"
+
+Command::Command() = default;
+
+Command::~Command() = default;

@@ -1,0 +1,5 @@
+#include "src/Rules/Count.h"
+
+Count::Count() = default;
+
+Count::~Count() = default;

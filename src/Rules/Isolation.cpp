@@ -1,0 +1,5 @@
+#include "src/Rules/Isolation.h"
+
+Isolation::Isolation() = default;
+
+Isolation::~Isolation() = default;

@@ -1,0 +1,5 @@
+#include "src/Rules/Melee.h"
+
+Melee::Melee() = default;
+
+Melee::~Melee() = default;

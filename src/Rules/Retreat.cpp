@@ -1,0 +1,5 @@
+#include "src/Rules/Retreat.h"
+
+Retreat::Retreat() = default;
+
+Retreat::~Retreat() = default;

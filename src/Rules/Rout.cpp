@@ -1,0 +1,5 @@
+#include "src/Rules/Rout.h"
+
+Rout::Rout() = default;
+
+Rout::~Rout() = default;

@@ -1,0 +1,5 @@
+#include "src/Rules/Sight.h"
+
+Sight::Sight() = default;
+
+Sight::~Sight() = default;

@@ -1,0 +1,5 @@
+#include "src/Rules/Spotted.h"
+
+Spotted::Spotted() = default;
+
+Spotted::~Spotted() = default;

@@ -1,0 +1,5 @@
+#include "src/Rules/Supply.h"
+
+Supply::Supply() = default;
+
+Supply::~Supply() = default;

@@ -1,0 +1,5 @@
+#include "src/Rules/Target.h"
+
+Target::Target() = default;
+
+Target::~Target() = default;

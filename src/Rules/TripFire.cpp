@@ -1,0 +1,5 @@
+#include "src/Rules/TripFire.h"
+
+TripFire::TripFire() = default;
+
+TripFire::~TripFire() = default;

@@ -1,0 +1,5 @@
+#include "src/Units/Changes.h"
+
+Changes::Changes() = default;
+
+Changes::~Changes() = default;

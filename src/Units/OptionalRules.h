@@ -1,0 +1,12 @@
+#pragma once
+// Bits of the optional-rules word (the option "rules") that the engine tests.
+#include <cstdint>
+
+namespace OptionalRule {
+constexpr std::uint32_t LeaderCasualtyPoints = 0x2;
+// Play by phases (with manual defensive fire); without it a player turn is one phase.
+constexpr std::uint32_t Phases = 0x10;
+constexpr std::uint32_t NightMovementFatigue = 0x800000;
+// A separate melee phase when not playing by phases.
+constexpr std::uint32_t SeparateMelee = 0x1000000;
+} // namespace OptionalRule

@@ -1,0 +1,5 @@
+#include "src/Units/Replace.h"
+
+Replace::Replace() = default;
+
+Replace::~Replace() = default;
