@@ -9,11 +9,14 @@
 // copyable or movable.
 #include "common/addons/lib/RandomMTW.h"
 #include "common/addons/lib/RandomSC.h"
+#include "src/Units/RotorMachine.h"
 
 struct ProcessState {
     // The global generators, seeded from the clock when the state is built.
     RandomSC randomSC;
     RandomMTW randomMTW;
+    // The map layers' descrambler, set up afresh for every map read or written.
+    RotorMachine rotorMachine;
 };
 
 // The process's state, built on first use.
