@@ -31,6 +31,6 @@ public:
     void AdjacentCost(int state, std::vector<pather::StateCost>& adjacent) override;
     void PrintStateInfo(int state) override;
 
-    int StateOfHex(const Hex& hex) const { return hex.y * width + hex.x; }
-    Hex HexOfState(int state) const { return Hex(state % width, state / width); }
+    int StateOfHex(const Hex& hex) const { return hex.y * Width() + hex.x; }
+    Hex HexOfState(int state) const { return Hex(state % Width(), state / Width()); }
 };

@@ -11,6 +11,7 @@
 #include "common/addons/lib/ProcessState.h"
 #include "include/util/Files.h"
 #include "src/Base/MapFile.h"
+#include "src/Units/CompoundItem.h"
 #include "src/Units/Item.h"
 #include "src/Units/OptionalRules.h"
 #include "src/Units/OrderOfBattleFile.h"
@@ -36,7 +37,7 @@ bool IsKind(const UnitState& unit, int kind) {
 }
 
 int UnitSide(const UnitState& unit) {
-    return unit.item == nullptr ? -1 : SideOfForce(unit.item->ForceIndex());
+    return unit.item == nullptr ? -1 : SideOfForce(unit.item->force);
 }
 
 // The path of a game file as it is opened: as given when it exists there,
@@ -80,6 +81,16 @@ std::vector<ListNode<UnitState>*> NodesAt(List<UnitState>& stack, const int* pos
         }
     }
     return nodes;
+}
+
+// The record and every record below it, parents before their children.
+void CollectTree(Item* record, ItemList& records) {
+    records.push_back(record);
+    if (auto* formation = dynamic_cast<CompoundItem*>(record)) {
+        for (int i = 0; i < formation->ChildCount(); ++i) {
+            CollectTree(formation->Child(i), records);
+        }
+    }
 }
 
 } // namespace
@@ -188,7 +199,7 @@ void Forces::DropItemReferences() {
     }
 }
 
-int Forces::NationCount() const { return orderOfBattle.NationCount(); }
+int Forces::NationCount() const { return orderOfBattle.nationCount; }
 
 int Forces::CasualtyGridCount() const { return std::max(3, NationCount()); }
 
@@ -196,8 +207,8 @@ int Forces::CasualtyGridCount() const { return std::max(3, NationCount()); }
 // Grids
 
 void Forces::AllocateGrids() {
-    const int w = width;
-    const int h = height;
+    const int w = Width();
+    const int h = Height();
     stacks.Allocate(w, h, List<UnitState>());
     spotted[0].Allocate(w, h, 0);
     spotted[1].Allocate(w, h, 0);
@@ -333,8 +344,8 @@ CharString Forces::PhaseReports(List<Hex>& hexes, List<Arrival>& arrivals, List<
     CharString text = ReinforcementReport(arrivals);
     text += ReleaseReport(released, hexes);
     text += WithdrawalReport(withdrawn, hexes);
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
             if ((hexWord(x, y) & HexMeleed) != 0) {
                 ListAppend(hexes, Hex(x, y));
             }
@@ -364,7 +375,7 @@ const UnitState* Forces::FirstCrewedUnit(int x, int y) const {
 
 int Forces::ForceOfHex(int x, int y) const {
     const UnitState* unit = FirstCrewedUnit(x, y);
-    return unit == nullptr || unit->item == nullptr ? -1 : unit->item->ForceIndex();
+    return unit == nullptr || unit->item == nullptr ? -1 : unit->item->force;
 }
 
 int Forces::SideOfHex(int x, int y) const { return SideOfForce(ForceOfHex(x, y)); }
@@ -538,8 +549,8 @@ void Forces::PassDetachmentMark(int x, int y, UnitState* detachment) {
     }
     UnitState* heir = nullptr;
     int best = 0;
-    for (int cx = 0; cx < width; ++cx) {
-        for (int cy = 0; cy < height; ++cy) {
+    for (int cx = 0; cx < Width(); ++cx) {
+        for (int cy = 0; cy < Height(); ++cy) {
             for (UnitState& unit : stacks(cx, cy)) {
                 if (&unit == detachment || unit.item != detachment->item ||
                     unit.Has(UnitFlag::DetachmentParent)) {
@@ -563,8 +574,8 @@ int Forces::FindUnitOfItem(const Item* record, bool commanderOf, Hex& hex) const
     if (record == nullptr) {
         return 0;
     }
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
             int position = 0;
             for (const UnitState& unit : stacks(x, y)) {
                 ++position;
@@ -634,7 +645,7 @@ void Forces::RecordCasualties(const Item* record, int x, int y, int men, bool ho
     if (men < 1 || record == nullptr) {
         return;
     }
-    const int force = record->ForceIndex();
+    const int force = record->force;
     const int side = SideOfForce(force);
     std::uint8_t marks = 0;
     int counter = -1;
@@ -671,15 +682,17 @@ void Forces::RecordCasualties(const Item* record, int x, int y, int men, bool ho
 void Forces::TallyStrengths() {
     ListClear(strengthTable);
     std::unordered_map<const Item*, StrengthEntry*> entryOf;
-    List<Item*> records;
-    orderOfBattle.CollectAll(records);
+    ItemList records;
+    for (int i = 0; i < orderOfBattle.TopLevelCount(); ++i) {
+        CollectTree(orderOfBattle.TopLevel(i), records);
+    }
     for (Item* record : records) {
         StrengthEntry entry;
         entry.item = record;
         entryOf[record] = &ListAppend(strengthTable, entry)->value;
     }
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
             for (const UnitState& unit : stacks(x, y)) {
                 if (!IsKind(unit, KindUnit) && !IsKind(unit, KindShip)) {
                     continue;

@@ -4,7 +4,7 @@ Undo::Undo() { AllocateTrail(); }
 
 Undo::~Undo() = default;
 
-void Undo::AllocateTrail() { trail.Allocate(width, height, 0); }
+void Undo::AllocateTrail() { trail.Allocate(Width(), Height(), 0); }
 
 bool Undo::LoadMapAndOrderOfBattle() {
     trail.Release();

@@ -26,7 +26,7 @@ bool ReadBarePaths(std::istream& in, const OrderOfBattle& oob, int count,
         if (!path.Read(in)) {
             return false;
         }
-        Item* record = FindItemByPath(oob, path.c_str());
+        Item* record = oob.FindItemByPath(path.View());
         if (record == nullptr || record->Kind() < KindLeader) {
             return false;
         }

@@ -139,7 +139,7 @@ bool UnitState::Read(std::istream& in, const OrderOfBattle& oob, bool withSecond
     if (!in) {
         return false;
     }
-    item = FindItemByPath(oob, path.c_str());
+    item = oob.FindItemByPath(path.View());
     if (item != nullptr && item->Kind() < KindLeader) {
         return false; // a formation is never a unit on the map
     }
@@ -176,7 +176,7 @@ bool UnitState::Read(std::istream& in, const OrderOfBattle& oob, bool withSecond
 }
 
 void UnitStateText(const UnitState& unit, std::ostream& out, const OrderOfBattle& oob) {
-    out << ItemPath(oob, unit.item).c_str() << ' ' << unit.facing.Value() << ' '
+    out << oob.ItemPath(unit.item) << ' ' << unit.facing.Value() << ' '
         << unit.position.Value() << ' ' << unit.strength << ' ' << unit.value16 << ' '
         << unit.value20 << ' ' << (unit.flags & ~UnitFlag::DeclaredMelee) << ' ' << unit.flags2;
 }
@@ -188,7 +188,7 @@ CharString CommanderName(const UnitState& unit) {
     if (IsLeader(unit.item) && unit.Has(UnitFlag::AnonymousLeader)) {
         return "Col. Anonymous";
     }
-    return unit.item->Name();
+    return unit.item->name;
 }
 
 int UnitListSide(const List<UnitState>& units) {
@@ -196,5 +196,5 @@ int UnitListSide(const List<UnitState>& units) {
     if (first == nullptr || first->value.item == nullptr) {
         return -1;
     }
-    return SideOfForce(first->value.item->ForceIndex());
+    return SideOfForce(first->value.item->force);
 }

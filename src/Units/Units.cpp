@@ -11,7 +11,7 @@ constexpr int KindSupply = 7;
 constexpr int TypeInfantry = 0;
 
 int UnitSide(const UnitState& unit) {
-    return unit.item == nullptr ? -1 : SideOfForce(unit.item->ForceIndex());
+    return unit.item == nullptr ? -1 : SideOfForce(unit.item->force);
 }
 
 } // namespace
@@ -90,16 +90,16 @@ void Units::ClearHexFlags(int x, int y, std::uint32_t bits) {
 }
 
 void Units::ClearAllUnitFlags(std::uint32_t bits) {
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
             ClearHexFlags(x, y, bits);
         }
     }
 }
 
 void Units::ClearSideUnitFlags(std::uint32_t bits, int side) {
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
             for (UnitState& unit : stacks(x, y)) {
                 if (UnitSide(unit) == side) {
                     unit.flags &= ~bits;
@@ -147,8 +147,8 @@ bool Units::BattleGoesOn() const {
     bool present[2] = {false, false};
     bool goal[2] = {false, false};
     bool anyObjective = false;
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
             const int holder = SideOfHex(x, y);
             if (holder >= 0) {
                 present[holder] = true;
@@ -198,8 +198,8 @@ bool Units::StepPhase(int firstSide, int minutes) {
     if (phase != 0) {
         return true;
     }
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
             for (UnitState& unit : stacks(x, y)) {
                 if (unit.value20 != 0) {
                     unit.flags |= UnitFlag::ActiveLastTurn;

@@ -1,0 +1,59 @@
+#include "tests/support/SmallBattle.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "src/Units/OrderOfBattleFile.h"
+
+namespace testing_support {
+
+const char* const kSmallOrderOfBattle = "2\n"
+                                        "French D 1re Division\n"
+                                        "\tBegin\n"
+                                        "\tL 5 4 0 General Aubert\n"
+                                        "\tB 1re Brigade\n"
+                                        "\t\tBegin\n"
+                                        "\t\tL 3 3 0 General Briand\n"
+                                        "\t\tU 600 4 I M 0 0 1er Ligne\n"
+                                        "\t\tU 400 3 H S 0 0 2e Hussards\n"
+                                        "\t\tU 8 4 A C 0 0 Batterie Fol\n"
+                                        "\t\tU 300 4 S M 0 0 Tirailleurs\n"
+                                        "\t\tL 2 2 0 Colonel Morel\n"
+                                        "\t\tEnd\n"
+                                        "\tEnd\n"
+                                        "French S 500 0 Train\n"
+                                        "British B Guards Brigade\n"
+                                        "\tBegin\n"
+                                        "\tL 4 5 0 General Hale\n"
+                                        "\tU 700 5 G M 0 0 Coldstream\n"
+                                        "\tEnd\n"
+                                        "British S 400 0 Wagons\n";
+
+std::unique_ptr<Control> MakeSmallBattle(int width, int height, const char* oobText) {
+    auto engine = std::make_unique<Control>();
+    engine->ResizeMap(width, height);
+    std::istringstream in(oobText);
+    std::string error;
+    if (!ReadOrderOfBattle(in, engine->orderOfBattle, &error)) {
+        throw std::runtime_error("test order of battle: " + error);
+    }
+    engine->AllocateGrids();
+    engine->trail.Allocate(width, height, 0);
+    return engine;
+}
+
+Item* Record(const Forces& engine, const char* path) {
+    Item* record = engine.orderOfBattle.FindItemByPath(path);
+    if (record == nullptr) {
+        throw std::runtime_error(std::string("no record at ") + path);
+    }
+    return record;
+}
+
+UnitState& Place(Forces& engine, const char* path, int x, int y) {
+    engine.PlaceUnit(UnitState(Record(engine, path)), x, y, false);
+    return ListAt(engine.stacks(x, y), 0)->value;
+}
+
+} // namespace testing_support

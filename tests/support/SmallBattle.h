@@ -1,0 +1,32 @@
+#pragma once
+// Engines for tests, built in code: a map of Clear hexes of a chosen size and
+// a small order of battle read from text, with helpers to place units.
+#include <memory>
+
+#include "src/Ai/Control.h"
+
+namespace testing_support {
+
+// Two forces. French (force 1, side 0):
+//   1     division "1re Division", commander 1.1 "General Aubert"
+//   1.2   brigade "1re Brigade": 1.2.1 leader "General Briand", 1.2.2
+//         infantry (600), 1.2.3 hussars (400), 1.2.4 battery (8 guns),
+//         1.2.5 skirmisher battalion (300), 1.2.6 leader "Colonel Morel"
+//   2     supply "Train" (500)
+// British (force 0, side 1):
+//   3     brigade "Guards Brigade": 3.1 leader "General Hale", 3.2 infantry (700)
+//   4     supply "Wagons" (400)
+extern const char* const kSmallOrderOfBattle;
+
+// A Control with a width x height map and the order of battle of `oobText`,
+// its grids allocated for both.
+std::unique_ptr<Control> MakeSmallBattle(int width, int height,
+                                         const char* oobText = kSmallOrderOfBattle);
+
+// The record at a dotted path of the engine's order of battle (must exist).
+Item* Record(const Forces& engine, const char* path);
+
+// Puts a new unit of the record at the end of the hex's stack and returns it.
+UnitState& Place(Forces& engine, const char* path, int x, int y);
+
+} // namespace testing_support
