@@ -1,4 +1,4 @@
-#include "include/util/Files.h"
+#include "src/util/Files.h"
 
 #include <cctype>
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "common/addons/lib/ProcessState.h"
-#include "include/util/Log.h"
+#include "src/util/Log.h"
 #include "platform/messagebox/MessageBoxHook.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "include/util/Log.h"
+#include "src/util/Log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/addons/lib/ProcessState.h"
-#include "include/util/Files.h"
+#include "src/util/Files.h"
 #include "platform/clock/Clock.h"
 #include "platform/messagebox/MessageBoxHook.h"
 

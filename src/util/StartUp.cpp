@@ -1,11 +1,11 @@
-#include "include/util/StartUp.h"
+#include "src/util/StartUp.h"
 
 #include <cstdio>
 #include <system_error>
 
 #include "common/addons/lib/ProcessState.h"
-#include "include/util/Files.h"
-#include "include/util/Log.h"
+#include "src/util/Files.h"
+#include "src/util/Log.h"
 #include "platform/profile/ProfileStore.h"
 
 namespace {

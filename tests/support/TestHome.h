@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "include/util/StartUp.h"
+#include "src/util/StartUp.h"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/addons/lib/ProcessState.h"
-#include "include/util/Log.h"
+#include "src/util/Log.h"
 
 namespace GameEvents {
 

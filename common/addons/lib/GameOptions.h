@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "include/util/Log.h"
+#include "src/util/Log.h"
 
 namespace GameOptions {
 

@@ -11,14 +11,17 @@
 #include "common/addons/lib/GameOptions.h"
 #include "common/addons/lib/RandomMTW.h"
 #include "common/addons/lib/RandomSC.h"
-#include "include/util/Files.h"
-#include "include/util/Log.h"
-#include "include/util/StartUp.h"
+#include "src/Units/RotorMachine.h"
+#include "src/util/Files.h"
+#include "src/util/Log.h"
+#include "src/util/StartUp.h"
 
 struct ProcessState {
     // The global generators, seeded from the clock when the state is built.
     RandomSC randomSC;
     RandomMTW randomMTW;
+    // The map layers' descrambler, set up afresh for every map read or written.
+    RotorMachine rotorMachine;
 
     // Log levels and file paths; home directory and program name; title and
     // second side's name.

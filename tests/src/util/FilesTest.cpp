@@ -1,11 +1,11 @@
-#include "include/util/Files.h"
+#include "src/util/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "common/addons/lib/ProcessState.h"
-#include "include/util/Log.h"
+#include "src/util/Log.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TestHome.h"
 

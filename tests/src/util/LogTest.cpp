@@ -1,10 +1,10 @@
-#include "include/util/Log.h"
+#include "src/util/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "include/util/Files.h"
+#include "src/util/Files.h"
 #include "platform/clock/Clock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/StderrCapture.h"

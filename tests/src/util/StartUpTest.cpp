@@ -1,4 +1,4 @@
-#include "include/util/StartUp.h"
+#include "src/util/StartUp.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/addons/lib/ProcessState.h"
-#include "include/util/Files.h"
-#include "include/util/Log.h"
+#include "src/util/Files.h"
+#include "src/util/Log.h"
 #include "platform/profile/ProfileStore.h"
 #include "tests/support/TestHome.h"
 
