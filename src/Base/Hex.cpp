@@ -1,7 +1,10 @@
 #include "src/Base/Hex.h"
 
+#include "common/addons/lib/CharString.h"
+
 #include <istream>
 #include <ostream>
+#include <string>
 
 std::istream& Hex::Read(std::istream& is) {
     int column = 0;
@@ -110,4 +113,9 @@ bool NeighbourOnGrid(Direction d, int x, int y, int width, int height, Hex& out)
     }
     out = n;
     return true;
+}
+
+CharString LocationText(int x, int y) {
+    std::string text = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return CharString(text.c_str());
 }

@@ -7,6 +7,8 @@
 
 #include <iosfwd>
 
+class CharString;
+
 class Hex {
 public:
     int x = -1;
@@ -32,3 +34,6 @@ Direction HexDirectionBetween(int x1, int y1, int x2, int y2);
 // False, with `out` untouched, when d is not a hexside or the neighbour would
 // leave the grid. (x, y) itself is taken to lie on the grid.
 bool NeighbourOnGrid(Direction d, int x, int y, int width, int height, Hex& out);
+
+// " at (x, y)", the end of report lines that name a hex.
+CharString LocationText(int x, int y);

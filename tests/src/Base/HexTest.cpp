@@ -1,5 +1,7 @@
 #include "src/Base/Hex.h"
 
+#include "common/addons/lib/CharString.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -33,6 +35,11 @@ TEST(HexTest, TruncatedTextFailsAndKeepsTheOldHex) {
         EXPECT_TRUE(in.fail()) << text;
         EXPECT_EQ(h, Hex(3, 4)) << text;
     }
+}
+
+TEST(HexTest, LocationTextEndsAReportLine) {
+    EXPECT_STREQ(LocationText(0, 12).c_str(), " at (0, 12)");
+    EXPECT_STREQ(LocationText(-1, -1).c_str(), " at (-1, -1)");
 }
 
 struct NeighbourCase {
