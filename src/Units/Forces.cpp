@@ -9,12 +9,14 @@
 #include <unordered_map>
 
 #include "common/addons/lib/ProcessState.h"
-#include "include/util/Files.h"
-#include "src/Base/MapFile.h"
+#include "src/util/Files.h"
+#include "src/Units/MapFile.h"
 #include "src/Units/CompoundItem.h"
 #include "src/Units/Item.h"
+#include "src/Units/ItemText.h"
 #include "src/Units/OptionalRules.h"
 #include "src/Units/OrderOfBattleFile.h"
+#include "src/util/Dice.h"
 #include "src/util/HexGeometry.h"
 
 namespace {
@@ -51,23 +53,28 @@ std::string OpenablePath(const std::string& path) {
 }
 
 // Opens a game file named in the battle, refusing names that leave their folder.
-bool OpenGameFile(const char* directory, const CharString& name, std::ifstream& in) {
+bool OpenGameFile(const char* directory, const CharString& name, std::ifstream& in,
+                  std::string& error) {
     if (name.Length() == 0) {
+        error = std::string("no file named in ") + directory;
         return false;
     }
-    std::optional<std::string> path = StoredGameFile(directory, name.c_str());
-    if (!path || !FileExists(*path)) {
+    std::optional<std::string> path = StoredGameFile(directory, name.View());
+    if (!path) {
+        error = std::string(name.c_str()) + ": not a name inside " + directory;
+        return false;
+    }
+    if (!FileExists(*path)) {
+        error = *path + ": no such file";
         return false;
     }
     in.open(OpenablePath(*path), std::ios::binary);
     in.imbue(std::locale::classic());
-    return in.is_open();
-}
-
-void ClearMarks(List<UnitState>& stack, std::uint32_t bits) {
-    for (UnitState& unit : stack) {
-        unit.flags &= ~bits;
+    if (!in.is_open()) {
+        error = *path + ": cannot be opened";
+        return false;
     }
+    return true;
 }
 
 // The nodes at the given 1-based positions, each once, in the order given.
@@ -259,8 +266,9 @@ void Forces::ClearGrids() {
 // Loading the map and the order of battle (slot 12)
 
 bool Forces::LoadMapAndOrderOfBattle() {
+    loadError.clear();
     ReleaseGrids();
-    if (!ReadMapFile()) {
+    if (!LoadMapFromFile()) {
         AllocateGrids();
         return false;
     }
@@ -268,40 +276,41 @@ bool Forces::LoadMapAndOrderOfBattle() {
     // records it points at.
     DropItemReferences();
     orderOfBattle.Clear();
-    if (!ReadOrderOfBattleFile()) {
-        return LoadFailed(true);
+    if (!LoadOrderOfBattleFromFile()) {
+        orderOfBattle.Clear();
+        Map::Reset();
+        AllocateGrids();
+        return false;
     }
     AllocateGrids();
     return true;
 }
 
-bool Forces::ReadMapFile() {
+bool Forces::LoadMapFromFile() {
     std::ifstream in;
-    if (!OpenGameFile(MapsDirectoryName, mapFileName, in)) {
+    if (!OpenGameFile(MapsDirectoryName, mapFileName, in, loadError)) {
         return false;
     }
-    if (!ReadMap(in, *this)) {
+    std::string error;
+    if (!ReadMapFile(in, *this, MapFileOptions(), &error)) {
         Map::Reset();
+        loadError = mapFileName.c_str() + std::string(": ") + error;
         return false;
     }
     return true;
 }
 
-bool Forces::ReadOrderOfBattleFile() {
+bool Forces::LoadOrderOfBattleFromFile() {
     std::ifstream in;
-    if (!OpenGameFile(OOBsDirectoryName, oobFileName, in)) {
+    if (!OpenGameFile(OOBsDirectoryName, oobFileName, in, loadError)) {
         return false;
     }
-    return ReadOrderOfBattle(in, orderOfBattle);
-}
-
-bool Forces::LoadFailed(bool resetMap) {
-    orderOfBattle.Clear();
-    if (resetMap) {
-        Map::Reset();
+    std::string error;
+    if (!ReadOrderOfBattle(in, orderOfBattle, &error)) {
+        loadError = oobFileName.c_str() + std::string(": ") + error;
+        return false;
     }
-    AllocateGrids();
-    return false;
+    return true;
 }
 
 // ---------------------------------------------------------------------------

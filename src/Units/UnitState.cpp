@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "src/Base/Phase.h"
+#include "src/Units/CompoundItem.h"
 #include "src/Units/Item.h"
 #include "src/Units/OrderOfBattle.h"
 
