@@ -5,11 +5,11 @@
 #include <fstream>
 #include <locale>
 
-#include "src/util/Files.h"
 #include "src/Units/Item.h"
 #include "src/Units/OptionalRules.h"
 #include "src/Units/ParameterFile.h"
 #include "src/util/Dice.h"
+#include "src/util/Files.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ constexpr int NightPoints = 50;
 constexpr int ChargePoints = 15;
 
 bool TakesCombatFatigue(const UnitState& unit) {
-    return unit.item != nullptr &&
-           (unit.item->Kind() == KindUnit || unit.item->Kind() == KindShip);
+    return unit.item != nullptr && (unit.item->Kind() == KindUnit || unit.item->Kind() == KindShip);
 }
 
 } // namespace

@@ -9,14 +9,14 @@
 #include <unordered_map>
 
 #include "common/addons/lib/ProcessState.h"
-#include "src/util/Files.h"
-#include "src/Units/MapFile.h"
 #include "src/Units/CompoundItem.h"
 #include "src/Units/Item.h"
 #include "src/Units/ItemText.h"
+#include "src/Units/MapFile.h"
 #include "src/Units/OptionalRules.h"
 #include "src/Units/OrderOfBattleFile.h"
 #include "src/util/Dice.h"
+#include "src/util/Files.h"
 #include "src/util/HexGeometry.h"
 
 namespace {
@@ -78,8 +78,7 @@ bool OpenGameFile(const char* directory, const CharString& name, std::ifstream& 
 }
 
 // The nodes at the given 1-based positions, each once, in the order given.
-std::vector<ListNode<UnitState>*> NodesAt(List<UnitState>& stack, const int* positions,
-                                          int count) {
+std::vector<ListNode<UnitState>*> NodesAt(List<UnitState>& stack, const int* positions, int count) {
     std::vector<ListNode<UnitState>*> nodes;
     for (int i = 0; i < count; ++i) {
         ListNode<UnitState>* node = positions[i] >= 1 ? ListAt(stack, positions[i]) : nullptr;
@@ -112,7 +111,9 @@ Forces::Forces() : Map(1, 1) {
 
 Forces::~Forces() = default;
 
-bool Forces::IsAIRunning(int) const { return false; }
+bool Forces::IsAIRunning(int) const {
+    return false;
+}
 
 void Forces::StatusText(CharString& text) const {
     text = Text() + ", " + SideName(side) + " " +
@@ -120,27 +121,47 @@ void Forces::StatusText(CharString& text) const {
                        (rules & OptionalRule::SeparateMelee) != 0);
 }
 
-bool Forces::HexHasUnits(int x, int y) const { return !stacks(x, y).IsEmpty(); }
+bool Forces::HexHasUnits(int x, int y) const {
+    return !stacks(x, y).IsEmpty();
+}
 
-int Forces::ControlMode(int) const { return 0; }
+int Forces::ControlMode(int) const {
+    return 0;
+}
 
-int Forces::AIStackPercent() const { return 100; }
+int Forces::AIStackPercent() const {
+    return 100;
+}
 
-int Forces::AIStrongpointStackPercent() const { return 100; }
+int Forces::AIStrongpointStackPercent() const {
+    return 100;
+}
 
-int Forces::AIStackRange(int) const { return 0; }
+int Forces::AIStackRange(int) const {
+    return 0;
+}
 
-int Forces::SpareHook() const { return 0; }
+int Forces::SpareHook() const {
+    return 0;
+}
 
-bool Forces::IsAIFogOfWar(int) const { return false; }
+bool Forces::IsAIFogOfWar(int) const {
+    return false;
+}
 
 void Forces::SpotFromHex(const Hex&, int, int) {}
 
-int Forces::NearestSeenDistance(const Hex&, int, int) const { return 0; }
+int Forces::NearestSeenDistance(const Hex&, int, int) const {
+    return 0;
+}
 
-int Forces::AISkirmisherRange() const { return 0; }
+int Forces::AISkirmisherRange() const {
+    return 0;
+}
 
-int Forces::AIMapRange() const { return 0; }
+int Forces::AIMapRange() const {
+    return 0;
+}
 
 void Forces::SetRules(std::uint32_t mask) {
     rules = mask;
@@ -206,9 +227,13 @@ void Forces::DropItemReferences() {
     }
 }
 
-int Forces::NationCount() const { return orderOfBattle.nationCount; }
+int Forces::NationCount() const {
+    return orderOfBattle.nationCount;
+}
 
-int Forces::CasualtyGridCount() const { return std::max(3, NationCount()); }
+int Forces::CasualtyGridCount() const {
+    return std::max(3, NationCount());
+}
 
 // ---------------------------------------------------------------------------
 // Grids
@@ -335,15 +360,25 @@ bool Forces::LoadScenario(std::istream& in) {
 // The battle file and the schedules are read, written and checked by their
 // own code; until it is in place a battle file cannot be read or written and
 // no schedule is due.
-bool Forces::ReadBattleFile(std::istream&, bool) { return false; }
+bool Forces::ReadBattleFile(std::istream&, bool) {
+    return false;
+}
 
-bool Forces::WriteBattleFile(std::ostream&) { return false; }
+bool Forces::WriteBattleFile(std::ostream&) {
+    return false;
+}
 
-CharString Forces::ReinforcementReport(List<Arrival>&) { return CharString(); }
+CharString Forces::ReinforcementReport(List<Arrival>&) {
+    return CharString();
+}
 
-CharString Forces::ReleaseReport(List<int>&, List<Hex>&) { return CharString(); }
+CharString Forces::ReleaseReport(List<int>&, List<Hex>&) {
+    return CharString();
+}
 
-CharString Forces::WithdrawalReport(List<int>&, List<Hex>&) { return CharString(); }
+CharString Forces::WithdrawalReport(List<int>&, List<Hex>&) {
+    return CharString();
+}
 
 CharString Forces::PhaseReports(List<Hex>& hexes, List<Arrival>& arrivals, List<int>& released,
                                 List<int>& withdrawn) {
@@ -387,7 +422,9 @@ int Forces::ForceOfHex(int x, int y) const {
     return unit == nullptr || unit->item == nullptr ? -1 : unit->item->force;
 }
 
-int Forces::SideOfHex(int x, int y) const { return SideOfForce(ForceOfHex(x, y)); }
+int Forces::SideOfHex(int x, int y) const {
+    return SideOfForce(ForceOfHex(x, y));
+}
 
 int Forces::CountNonLeaders(int x, int y) const {
     int count = 0;
@@ -409,9 +446,13 @@ bool Forces::HasSteadyCombatUnit(int x, int y) const {
     return false;
 }
 
-DirectionSet Forces::BreastworkSides(int x, int y) const { return breastworks(x, y); }
+DirectionSet Forces::BreastworkSides(int x, int y) const {
+    return breastworks(x, y);
+}
 
-void Forces::AddBreastworks(int x, int y, DirectionSet sides) { breastworks(x, y).Add(sides); }
+void Forces::AddBreastworks(int x, int y, DirectionSet sides) {
+    breastworks(x, y).Add(sides);
+}
 
 bool Forces::HasFortification(int x, int y, unsigned bits) const {
     return (fortifications(x, y) & bits) != 0;
@@ -435,15 +476,25 @@ bool Forces::NeedsSpotCheck(int x, int y) const {
     return false;
 }
 
-bool Forces::IsHexMeleed(int x, int y) const { return (hexWord(x, y) & HexMeleed) != 0; }
+bool Forces::IsHexMeleed(int x, int y) const {
+    return (hexWord(x, y) & HexMeleed) != 0;
+}
 
-void Forces::MarkHexMeleed(int x, int y) { hexWord(x, y) |= HexMeleed; }
+void Forces::MarkHexMeleed(int x, int y) {
+    hexWord(x, y) |= HexMeleed;
+}
 
-void Forces::ClearHexMeleed(int x, int y) { hexWord(x, y) &= ~HexMeleed; }
+void Forces::ClearHexMeleed(int x, int y) {
+    hexWord(x, y) &= ~HexMeleed;
+}
 
-bool Forces::HexFlag200(int x, int y) const { return (hexWord(x, y) & HexBridgeAttacked) != 0; }
+bool Forces::HexFlag200(int x, int y) const {
+    return (hexWord(x, y) & HexBridgeAttacked) != 0;
+}
 
-void Forces::MarkHexBridgeAttacked(int x, int y) { hexWord(x, y) |= HexBridgeAttacked; }
+void Forces::MarkHexBridgeAttacked(int x, int y) {
+    hexWord(x, y) |= HexBridgeAttacked;
+}
 
 int Forces::CasualtiesAt(int x, int y, int force) const {
     if (force < 0 || force >= static_cast<int>(casualties.size())) {
@@ -465,9 +516,13 @@ bool Forces::HasArtilleryLossMark(int x, int y) const {
     return (lossMarks(x, y) & ArtilleryLost) != 0;
 }
 
-bool Forces::HasHorseLossMark(int x, int y) const { return (lossMarks(x, y) & HorsesLost) != 0; }
+bool Forces::HasHorseLossMark(int x, int y) const {
+    return (lossMarks(x, y) & HorsesLost) != 0;
+}
 
-bool Forces::HasSupplyLossMark(int x, int y) const { return (lossMarks(x, y) & SupplyLost) != 0; }
+bool Forces::HasSupplyLossMark(int x, int y) const {
+    return (lossMarks(x, y) & SupplyLost) != 0;
+}
 
 void Forces::ClearSpotted() {
     spotted[0].Fill(0);

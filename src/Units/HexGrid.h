@@ -12,8 +12,7 @@ public:
     void Allocate(int width, int height, const T& initial) {
         assert(width >= 0 && height >= 0);
         cells_.clear();
-        cells_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                      initial);
+        cells_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), initial);
         width_ = width;
         height_ = height;
     }

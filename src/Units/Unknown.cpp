@@ -4,4 +4,6 @@ Unknown::Unknown() = default;
 
 Unknown::~Unknown() = default;
 
-bool Unknown::IsOpponentAIFogOfWar(int) const { return false; }
+bool Unknown::IsOpponentAIFogOfWar(int) const {
+    return false;
+}

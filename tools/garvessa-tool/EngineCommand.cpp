@@ -56,8 +56,9 @@ int Load(tool::Args args) {
     std::cout << engine->mapFileName.c_str() << ", " << engine->oobFileName.c_str() << ": "
               << engine->Width() << " x " << engine->Height() << " hexes, "
               << engine->orderOfBattle.nationCount << " forces, "
-              << CountRecords(engine->orderOfBattle) << " leaders and units in the order of battle, "
-              << CountPlacedUnits(*engine) << " units placed\n";
+              << CountRecords(engine->orderOfBattle)
+              << " leaders and units in the order of battle, " << CountPlacedUnits(*engine)
+              << " units placed\n";
     return 0;
 }
 

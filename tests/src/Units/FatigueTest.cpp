@@ -35,11 +35,9 @@ TEST_F(FatigueTest, PointsStopAtTheMaximumWhereAMarkAsksForADisorderCheck) {
         int after;
         bool check;
     } cases[] = {
-        {100, 50, true, 150, false},
-        {880, 50, true, 900, false}, // capped
-        {900, 50, false, 900, false},
-        {900, 50, true, 900, true},  // already at the maximum
-        {100, -150, true, 0, false}, // never below 0
+        {100, 50, true, 150, false},  {880, 50, true, 900, false}, // capped
+        {900, 50, false, 900, false}, {900, 50, true, 900, true},  // already at the maximum
+        {100, -150, true, 0, false},                               // never below 0
         {950, -50, true, 950, true}, // above the maximum nothing is taken off
     };
     for (const Case& c : cases) {

@@ -281,8 +281,7 @@ TEST_F(ForcesTest, FailedLoadsLeaveGridsValidForTheMapThenHeld) {
         {"missing map", "Maps/none.map", "OOBs/small.oob", "", 6, 4, true},
         {"map outside its folder", "../small.map", "OOBs/small.oob", "", 6, 4, true},
         {"broken map", "Maps/broken.map", "OOBs/small.oob", "", 1, 1, true},
-        {"missing parameter file", "Maps/wide.map", "OOBs/small.oob", "Data/none.par", 9, 3,
-         true},
+        {"missing parameter file", "Maps/wide.map", "OOBs/small.oob", "Data/none.par", 9, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
