@@ -1,0 +1,26 @@
+#include "common/addons/lib/ProcessState.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ProcessState>& Holder() {
+    static std::unique_ptr<ProcessState> state;
+    return state;
+}
+
+} // namespace
+
+ProcessState& GetProcessState() {
+    auto& state = Holder();
+    if (!state) {
+        state = std::make_unique<ProcessState>();
+    }
+    return *state;
+}
+
+void ResetProcessState() {
+    auto& state = Holder();
+    state.reset();
+    state = std::make_unique<ProcessState>();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The values that live once per process (global generators, and later the log
+// paths, home directory, title text, option registry, ...) gathered in one
+// place, so a test can put them all back to their start-up state.
+//
+// To add a value: give it a field here with its start-up value as the default
+// member initializer (or set it in the constructor); ResetProcessState()
+// destroys the old state before building the new one, so fields need not be
+// copyable or movable.
+#include "common/addons/lib/RandomMTW.h"
+#include "common/addons/lib/RandomSC.h"
+#include "src/Units/RotorMachine.h"
+
+struct ProcessState {
+    // The global generators, seeded from the clock when the state is built.
+    RandomSC randomSC;
+    RandomMTW randomMTW;
+    // The map layers' descrambler, set up afresh for every map read or written.
+    RotorMachine rotorMachine;
+};
+
+// The process's state, built on first use.
+ProcessState& GetProcessState();
+
+// Drops every process-wide value and builds them afresh (for tests).
+void ResetProcessState();
