@@ -75,6 +75,11 @@ public:
     // Unless both are the same list: clear, then append copies of the other's values.
     friend void ListAssign(List& list, const List& other) { list = other; }
     friend void ListClear(List& list) { list.Clear(); }
+    // Inserts a copy of the value before a node of this list (at the end when
+    // the node is null); returns the new node.
+    friend ListNode<T>* ListInsertBefore(List& list, ListNode<T>* node, const T& value) {
+        return list.InsertBefore(node, value);
+    }
 
     // 0: the last node; n >= 1: the n-th node from the first; null past the end.
     friend ListNode<T>* ListAt(List& list, int n) { return list.At(n); }
@@ -136,6 +141,23 @@ private:
             head_->prev_ = node;
         }
         return node;
+    }
+
+    ListNode<T>* InsertBefore(ListNode<T>* node, const T& value) {
+        if (node == nullptr) {
+            return Append(value);
+        }
+        assert(IndexOf(node) != 0 && "ListInsertBefore at a node of another list");
+        auto* added = new ListNode<T>(value);
+        added->next_ = node;
+        added->prev_ = node->prev_;
+        if (node == head_) {
+            head_ = added;
+        } else {
+            node->prev_->next_ = added;
+        }
+        node->prev_ = added;
+        return added;
     }
 
     void AppendAll(const List& other) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/profile/ProfileStore.h"
+
 namespace {
 
 std::unique_ptr<ProcessState>& Holder() {
@@ -23,4 +25,6 @@ void ResetProcessState() {
     auto& state = Holder();
     state.reset();
     state = std::make_unique<ProcessState>();
+    // The profile lives beside the state (it is a platform service); back to memory only.
+    platform::UseProfileFile({});
 }
