@@ -12,8 +12,12 @@ constexpr int kCurrentVersion = 2;
 
 bool Fail(std::istream& in, std::string* error, const std::string& reason) {
     if (error != nullptr) {
-        const int line = LineNumberAt(in);
-        *error = line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
+        if (in.eof()) {
+            *error = "end of file: " + reason;
+        } else {
+            const int line = LineNumberAt(in);
+            *error = line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
+        }
     }
     return false;
 }

@@ -43,8 +43,8 @@ struct ParameterValues {
     int duskHour = 20, duskMinute = 0;
     int twilightHours = 1;
     int twilightVisibility = 12; // hexes
-    TerrainValues terrainHeight{0, 0, 0, 12, 4, 0, 8, 10, 6, 1, 1}; // metres
-    int manHeight = 2;
+    TerrainValues terrainHeight{}; // metres
+    int manHeight = 0;
 
     // Movement allowances (movement points).
     int infantryAllow = 1;

@@ -12,6 +12,7 @@
 #include "common/addons/lib/RandomMTW.h"
 #include "common/addons/lib/RandomSC.h"
 #include "src/Units/RotorMachine.h"
+#include "src/Units/WeaponNamesFile.h"
 #include "src/util/Files.h"
 #include "src/util/Log.h"
 #include "src/util/StartUp.h"
@@ -22,6 +23,8 @@ struct ProcessState {
     RandomMTW randomMTW;
     // The map layers' descrambler, set up afresh for every map read or written.
     RotorMachine rotorMachine;
+    // The names of "Data/weapon.dat", read on first use.
+    WeaponNames weaponNames;
 
     // Log levels and file paths; home directory and program name; title and
     // second side's name.
