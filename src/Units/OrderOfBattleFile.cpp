@@ -62,9 +62,9 @@ bool ReadOrderOfBattle(std::istream& in, OrderOfBattle& oob, std::string* error)
         }
         if (!record->Read(in)) {
             return Fail(in, error,
-                        "bad record in top-level record " + std::to_string(oob.TopLevelCount() + 1) +
-                            " (" + std::string(word.View()) + " " + std::string(code.View()) +
-                            ")");
+                        "bad record in top-level record " +
+                            std::to_string(oob.TopLevelCount() + 1) + " (" +
+                            std::string(word.View()) + " " + std::string(code.View()) + ")");
         }
         oob.AddTopLevel(std::move(record));
     }

@@ -4,13 +4,13 @@
 #include "src/Units/Parameters.h"
 #include "src/Units/TextInput.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
 #include <set>
 #include <vector>
-#include <algorithm>
 
 namespace {
 
@@ -188,8 +188,7 @@ bool Reader::ReadValue(std::string_view line) {
     }
     std::vector<int> read;
     const bool perForce = field->kind == ParameterField::kForceInts;
-    if (!ParseNumbers(text, read) || read.empty() ||
-        static_cast<int>(read.size()) > field->count ||
+    if (!ParseNumbers(text, read) || read.empty() || static_cast<int>(read.size()) > field->count ||
         (!perForce && static_cast<int>(read.size()) != field->count)) {
         return Fail(bad + ": " + (perForce ? "1 to 6" : std::to_string(field->count)) +
                         " numbers expected",
@@ -198,8 +197,7 @@ bool Reader::ReadValue(std::string_view line) {
     for (const int value : read) {
         if (value < field->minimum || value > field->maximum) {
             return Fail(bad + ": " + std::to_string(value) + " is outside " +
-                            std::to_string(field->minimum) + ".." +
-                            std::to_string(field->maximum),
+                            std::to_string(field->minimum) + ".." + std::to_string(field->maximum),
                         lineStart_);
         }
     }

@@ -8,7 +8,7 @@
 #include <iosfwd>
 
 struct WeaponNames {
-    bool loaded = false; // the file has been looked for
+    bool loaded = false;              // the file has been looked for
     std::array<CharString, 52> names; // by weapon letter A-Z, a-z
 };
 

@@ -31,7 +31,8 @@ int Run(const tool::Args& args) {
     return tool::Fail("usage: garvessa-tool params print FILE");
 }
 
-const tool::RegisterToolCommand registration(
-    "params", "garvessa-tool params print FILE  every scenario parameter with its name", Run);
+const tool::RegisterToolCommand
+    registration("params",
+                 "garvessa-tool params print FILE  every scenario parameter with its name", Run);
 
 } // namespace

@@ -27,26 +27,35 @@ struct CodeCase {
 
 std::string FlagLetters(const UnitItem& u) {
     std::string f;
-    if (u.IsLight()) f += 'l';
-    if (u.IsMilitiaOrCossack()) f += 'm';
-    if (u.IsGuard()) f += 'g';
-    if (u.IsTwoRankLine()) f += 't';
-    if (u.IsRestricted()) f += 'r';
-    if (u.IsSkirmisherUnit()) f += 's';
-    if (u.IsPioneer()) f += 'p';
-    if (u.IsDragoon()) f += 'd';
-    if (u.IsEmplaced()) f += 'e';
+    if (u.IsLight())
+        f += 'l';
+    if (u.IsMilitiaOrCossack())
+        f += 'm';
+    if (u.IsGuard())
+        f += 'g';
+    if (u.IsTwoRankLine())
+        f += 't';
+    if (u.IsRestricted())
+        f += 'r';
+    if (u.IsSkirmisherUnit())
+        f += 's';
+    if (u.IsPioneer())
+        f += 'p';
+    if (u.IsDragoon())
+        f += 'd';
+    if (u.IsEmplaced())
+        f += 'e';
     return f;
 }
 
 TEST(UnitItemTest, EveryTypeCodeGivesItsTypeAndFlagsAndIsWrittenBackTheSame) {
     const CodeCase cases[] = {
-        {'I', kInfantry, ""},        {'G', kInfantry, "g"},       {'F', kInfantry, "gt"},
-        {'T', kInfantry, "t"},       {'V', kInfantry, "l"},       {'U', kInfantry, "lt"},
-        {'M', kInfantry, "m"},       {'R', kInfantry, "r"},       {'S', kInfantry, "s"},
-        {'P', kInfantry, "p"},       {'A', kArtillery, ""},       {'B', kArtillery, "l"},
-        {'E', kArtillery, "e"},      {'C', kHorseArtillery, ""},  {'H', kCavalry, ""},
-        {'L', kCavalry, "l"},        {'K', kCavalry, "lm"},       {'D', kCavalry, "d"},
+        {'I', kInfantry, ""},   {'G', kInfantry, "g"},      {'F', kInfantry, "gt"},
+        {'T', kInfantry, "t"},  {'V', kInfantry, "l"},      {'U', kInfantry, "lt"},
+        {'M', kInfantry, "m"},  {'R', kInfantry, "r"},      {'S', kInfantry, "s"},
+        {'P', kInfantry, "p"},  {'A', kArtillery, ""},      {'B', kArtillery, "l"},
+        {'E', kArtillery, "e"}, {'C', kHorseArtillery, ""}, {'H', kCavalry, ""},
+        {'L', kCavalry, "l"},   {'K', kCavalry, "lm"},      {'D', kCavalry, "d"},
     };
     for (const auto& c : cases) {
         auto unit = Unit(c.code);
@@ -117,9 +126,8 @@ TEST(UnitItemTest, StrengthNounsAndArtilleryTests) {
 }
 
 TEST(ItemTest, KindsFollowTheFileCodes) {
-    const std::pair<const char*, int> cases[] = {{"A", 0}, {"W", 1}, {"C", 2}, {"D", 3},
-                                                 {"B", 4}, {"L", 5}, {"U", 6}, {"S", 7},
-                                                 {"G", 8}};
+    const std::pair<const char*, int> cases[] = {{"A", 0}, {"W", 1}, {"C", 2}, {"D", 3}, {"B", 4},
+                                                 {"L", 5}, {"U", 6}, {"S", 7}, {"G", 8}};
     for (const auto& [code, kind] : cases) {
         auto record = CreateItemForCode(2, 0, code, nullptr, false);
         ASSERT_NE(record, nullptr) << code;

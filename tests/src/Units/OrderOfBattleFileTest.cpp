@@ -1,7 +1,7 @@
+#include "src/Units/OrderOfBattleFile.h"
 #include "src/Units/CompoundItem.h"
 #include "src/Units/Leader.h"
 #include "src/Units/OrderOfBattle.h"
-#include "src/Units/OrderOfBattleFile.h"
 #include "src/Units/Ship.h"
 #include "src/Units/SupplyType.h"
 #include "src/Units/UnitItem.h"
@@ -129,7 +129,8 @@ TEST(OrderOfBattleFileTest, BadFilesFailWithTheirLine) {
         {"brigade holding a division", "2\nFrench B B\nBegin\nD D\nBegin\nEnd\nEnd\n", "line 4"},
         {"division holding a division", "2\nFrench D D\nBegin\nD D2\nBegin\nEnd\nEnd\n", "line 4"},
         {"formation without Begin", "2\nFrench A Armee\nU 1 1 I M 0 0 X\n", "line 3"},
-        {"file cut short inside a formation", "2\nFrench A Armee\nBegin\nL 4 4 4 G\n", "end of file"},
+        {"file cut short inside a formation", "2\nFrench A Armee\nBegin\nL 4 4 4 G\n",
+         "end of file"},
         {"unknown nation", "2\nFrench S 500 0 W\nSwedish S 500 0 W\n", "line 3"},
         {"seventh nation word", "2\nUnknown S 1 0 W\n", "line 2"},
         {"unknown record code", "2\nFrench A Armee\nBegin\nX 1\nEnd\n", "line 4"},

@@ -1,6 +1,6 @@
+#include "src/Units/OrderOfBattle.h"
 #include "src/Units/CompoundItem.h"
 #include "src/Units/Leader.h"
-#include "src/Units/OrderOfBattle.h"
 #include "src/Units/SupplyType.h"
 #include "src/Units/UnitItem.h"
 
@@ -47,7 +47,8 @@ protected:
             std::make_unique<CompoundItem>(kDivision, kFrench, 1, tops[1], false)));
         tops[1]->AddChild(std::make_unique<Leader>(kFrench, 1, tops[1], false));
         for (int i = 0; i < 3; ++i) {
-            auto* unit = division->AddChild(std::make_unique<UnitItem>(kFrench, 1, division, false));
+            auto* unit =
+                division->AddChild(std::make_unique<UnitItem>(kFrench, 1, division, false));
             unit->name = i == 2 ? "Target" : "Other";
         }
         target = division->Child(2);
