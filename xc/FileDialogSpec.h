@@ -1,0 +1,33 @@
+#pragma once
+// What one open or save dialog offers: a layer fills it in the frame's
+// DescribeOpenFile / DescribeSaveFile.
+#include <cstdint>
+#include <string>
+
+// Option bits of a file dialog, with the values the describing layers have always used.
+namespace FileDialogFlags {
+inline constexpr std::uint32_t ReadOnly = 0x1;
+inline constexpr std::uint32_t OverwritePrompt = 0x2;
+inline constexpr std::uint32_t HideReadOnly = 0x4;
+inline constexpr std::uint32_t NoChangeDir = 0x8;
+inline constexpr std::uint32_t PathMustExist = 0x800;
+inline constexpr std::uint32_t FileMustExist = 0x1000;
+} // namespace FileDialogFlags
+
+class FileDialogSpec {
+public:
+    std::uint32_t flags = 0;
+    // Pairs of description and pattern, each ended by "|": "Battle Files (*.btl)|*.btl|".
+    std::string filter;
+    std::string secondText; // kept for the layers that fill it; no flow reads it
+    std::string initialDirectory;
+    std::string defaultExtension; // without the point: "btl"
+    std::string defaultFileName;  // may carry a directory prefix: "Saves/battle.btl"
+    std::string directory;        // a directory a describing layer may note; the frame ignores it
+    bool binary = false;
+
+    void SetFilter(const std::string& text) { filter = text; }
+    void SetDefaultExtension(const std::string& text) { defaultExtension = text; }
+    void SetDefaultFileName(const std::string& text) { defaultFileName = text; }
+    void SetDirectory(const std::string& text) { directory = text; }
+};
