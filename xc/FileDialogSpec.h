@@ -1,18 +1,12 @@
 #pragma once
 // What one open or save dialog offers: a layer fills it in the frame's
 // DescribeOpenFile / DescribeSaveFile.
+#include "platform/desktop/FileChoice.h"
+
 #include <cstdint>
 #include <string>
 
-// Option bits of a file dialog, with the values the describing layers have always used.
-namespace FileDialogFlags {
-inline constexpr std::uint32_t ReadOnly = 0x1;
-inline constexpr std::uint32_t OverwritePrompt = 0x2;
-inline constexpr std::uint32_t HideReadOnly = 0x4;
-inline constexpr std::uint32_t NoChangeDir = 0x8;
-inline constexpr std::uint32_t PathMustExist = 0x800;
-inline constexpr std::uint32_t FileMustExist = 0x1000;
-} // namespace FileDialogFlags
+namespace FileDialogFlags = platform::FileDialogFlags;
 
 class FileDialogSpec {
 public:
