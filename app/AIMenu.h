@@ -1,5 +1,6 @@
 #pragma once
-// The layer of the menu "AI": control modes per side, advantage, auto defensive fire, speeds and the computer opponent's step loop.
+// The layer of the menu "AI": control modes per side, advantage, auto defensive fire, speeds and
+// the computer opponent's step loop.
 #include "net/ModemMenu.h"
 
 class AIMenu : public ModemMenu {

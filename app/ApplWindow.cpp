@@ -1,6 +1,7 @@
 #include "app/ApplWindow.h"
 
 #include "app/MainMenu.h"
+#include "src/util/StartUp.h"
 #include "xc/XCCurtain.h"
 
 #include <QAction>
@@ -68,7 +69,9 @@ void ApplWindow::OnFirstPaint() {
 
 void ApplWindow::HidePanels() {}
 
-void ApplWindow::OnBattleLoaded() { HidePanels(); }
+void ApplWindow::OnBattleLoaded() {
+    HidePanels();
+}
 
 bool ApplWindow::ShowInitialView() {
     if (campaign_)
@@ -80,12 +83,22 @@ void ApplWindow::CreatePanels() {}
 
 void ApplWindow::DestroyPanels() {}
 
-std::string ApplWindow::GetStatusText() { return std::string(); }
+std::string ApplWindow::GetStatusText() {
+    return std::string();
+}
 
-bool ApplWindow::AdvancePhase(bool) { return true; }
+bool ApplWindow::AdvancePhase(bool) {
+    return true;
+}
 
-bool ApplWindow::IsLocalControl() { return true; }
+bool ApplWindow::IsLocalControl() {
+    return true;
+}
 
-bool ApplWindow::StartGame() { return true; }
+bool ApplWindow::StartGame() {
+    return true;
+}
 
-bool ApplWindow::StartPhase() { return true; }
+bool ApplWindow::StartPhase() {
+    return true;
+}

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 
 Application::Application(int argc, char** argv) {
     if (argc > 0 && argv[0])
@@ -45,6 +47,9 @@ bool Application::InitInstance() {
         mainWindow_.reset();
         return false;
     }
+    // A sensible size for desktops that do not maximise the window.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        mainWindow_->resize(screen->availableSize() * 4 / 5);
     mainWindow_->showMaximized();
     return true;
 }

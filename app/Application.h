@@ -35,7 +35,6 @@ public:
 
     // The sibling program that takes a campaign battle's outcome back.
     static constexpr const char* kCampaignStarter = "trel_start.exe";
-    static constexpr const char* kCompanyName = "Brannoch";
 
 private:
     std::string programPath_;

@@ -1,5 +1,6 @@
 #pragma once
-// The layer of the menu "View" with "Highlight", zooming, next stack and the organisation and find commands.
+// The layer of the menu "View" with "Highlight", zooming, next stack and the organisation and find
+// commands.
 #include "app/MeleeMenu.h"
 
 class DisplayMenu : public MeleeMenu {

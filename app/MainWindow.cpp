@@ -2,6 +2,8 @@
 
 #include "app/ProgramAccel.h"
 #include "platform/messagebox/MessageBoxHook.h"
+#include "src/util/Log.h"
+#include "src/util/StartUp.h"
 
 namespace {
 constexpr int kAbout = 1407;
@@ -30,9 +32,11 @@ void MainWindow::OnDestroy() {
 
 void MainWindow::OnAbout() {
     const std::string title = TitleText();
-    FrameMessageBox(title + " " + kVersion +
+    FrameMessageBox(title + " " + ProgramVersionText +
                         "\n\nA tactical wargame of the horse-and-musket era.",
                     "About " + title, platform::mb::Ok | platform::mb::IconInformation);
 }
 
-void MainWindow::OnLogLevel(int id) { SetLogLevel(id - kFirstLogLevel); }
+void MainWindow::OnLogLevel(int id) {
+    SetLogLevel(id - kFirstLogLevel);
+}

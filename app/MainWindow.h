@@ -10,8 +10,6 @@ class ProgramAccel;
 class MainWindow : public FileMenu {
     Q_OBJECT
 public:
-    static constexpr const char* kVersion = "4.09.4";
-
     explicit MainWindow(const StartArguments& args);
     ~MainWindow() override;
 

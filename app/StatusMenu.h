@@ -1,5 +1,6 @@
 #pragma once
-// The layer of the menu "Info": strengths, objectives, supply sources, casualties, victory, locations, music and weather.
+// The layer of the menu "Info": strengths, objectives, supply sources, casualties, victory,
+// locations, music and weather.
 #include "app/ReinfMenu.h"
 
 class StatusMenu : public ReinfMenu {

@@ -14,7 +14,9 @@ namespace {
 
 const char* const kKeys[] = {"POS_SAVED", "POS_X", "POS_Y", "SIZE_SAVED", "SIZE_X", "SIZE_Y"};
 
-double Clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
+double Clamp01(double value) {
+    return std::clamp(value, 0.0, 1.0);
+}
 
 QScreen* ScreenHolding(const QRect& rect) {
     QScreen* best = nullptr;
@@ -61,15 +63,17 @@ void CSmartDialog::SetResizable(bool resizable) {
     setSizeGripEnabled(resizable);
 }
 
-void CSmartDialog::RegisterControl(int id, QWidget* control) { controls_[id] = control; }
+void CSmartDialog::RegisterControl(int id, QWidget* control) {
+    controls_[id] = control;
+}
 
 QWidget* CSmartDialog::Control(int id) const {
     auto it = controls_.find(id);
     return it == controls_.end() ? nullptr : it->second;
 }
 
-QPoint CSmartDialog::InitialPosition(const QRect& parentClient, const QSize& size,
-                                     double fractionY, double fractionX) {
+QPoint CSmartDialog::InitialPosition(const QRect& parentClient, const QSize& size, double fractionY,
+                                     double fractionX) {
     const int spareX = parentClient.width() - 2 * (size.width() / 2);
     const int spareY = parentClient.height() - 2 * (size.height() / 2);
     return QPoint(parentClient.left() + static_cast<int>(spareX * Clamp01(fractionX)),
@@ -196,9 +200,13 @@ void CSmartDialog::OnScreensChanged() {
         KeepOnMonitor(WindowRect());
 }
 
-QRect CSmartDialog::WindowRect() const { return QRect(pos(), size() + FrameExtra()); }
+QRect CSmartDialog::WindowRect() const {
+    return QRect(pos(), size() + FrameExtra());
+}
 
-QSize CSmartDialog::FrameExtra() const { return frameGeometry().size() - size(); }
+QSize CSmartDialog::FrameExtra() const {
+    return frameGeometry().size() - size();
+}
 
 void CSmartDialog::MoveWindowTo(const QRect& rect) {
     move(rect.topLeft());
@@ -306,4 +314,6 @@ void CSmartDialog::ClearPreferences() {
     }
 }
 
-void CSmartDialog::ClearAllPreferences() { platform::Profile().RemoveSection(kSection); }
+void CSmartDialog::ClearAllPreferences() {
+    platform::Profile().RemoveSection(kSection);
+}

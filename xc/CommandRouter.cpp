@@ -27,7 +27,9 @@ bool CommandRouter::Dispatch(int id) const {
     return true;
 }
 
-bool CommandRouter::Handles(int id) const { return Find(handlers_, id) != nullptr; }
+bool CommandRouter::Handles(int id) const {
+    return Find(handlers_, id) != nullptr;
+}
 
 CommandState CommandRouter::Update(int id) const {
     CommandState state;

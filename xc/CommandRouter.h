@@ -37,8 +37,7 @@ private:
         int last;
         Fn fn;
     };
-    template <typename Fn>
-    static const Fn* Find(const std::vector<Entry<Fn>>& entries, int id);
+    template <typename Fn> static const Fn* Find(const std::vector<Entry<Fn>>& entries, int id);
 
     std::vector<Entry<Handler>> handlers_;
     std::vector<Entry<UpdateHandler>> updates_;

@@ -35,8 +35,8 @@ std::string XCFileDialog::BuildInitialFileName(const std::string& workingDirecto
         return Join(workingDirectory, "*." + extension);
     // Names may come with either separator.
     const size_t cut = defaultFileName.find_first_of("/\\");
-    const std::string name = cut == std::string::npos ? defaultFileName
-                                                      : defaultFileName.substr(cut + 1);
+    const std::string name =
+        cut == std::string::npos ? defaultFileName : defaultFileName.substr(cut + 1);
     std::string dir = directory;
     for (char& c : dir)
         c = c == '\\' ? '/' : c;

@@ -23,8 +23,8 @@ public:
 
 protected:
     XCFileDialog(bool save, const std::string& directory, const std::string& extension,
-                 const std::string& defaultFileName, std::uint32_t flags,
-                 const std::string& filter, QWidget* parent);
+                 const std::string& defaultFileName, std::uint32_t flags, const std::string& filter,
+                 QWidget* parent);
 
 private:
     bool save_;

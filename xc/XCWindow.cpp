@@ -38,12 +38,13 @@ void XCWindow::Destroy() {
     OnDestroy();
 }
 
-bool XCWindow::OnCreate() { return true; }
+bool XCWindow::OnCreate() {
+    return true;
+}
 
 void XCWindow::OnDestroy() {}
 
-int XCWindow::FrameMessageBox(const std::string& text, const std::string& caption,
-                              unsigned style) {
+int XCWindow::FrameMessageBox(const std::string& text, const std::string& caption, unsigned style) {
     return platform::Desktop::GetPrompter().MessageBox(this, text, caption, style);
 }
 
@@ -82,8 +83,8 @@ void XCWindow::SaveAs() {
     DescribeSaveFile(spec);
     binary_ = spec.binary;
     spec.initialDirectory = fileDirectory_;
-    XCFileSaveDialog dialog(fileDirectory_, spec.defaultExtension, spec.defaultFileName,
-                            spec.flags, spec.filter, this);
+    XCFileSaveDialog dialog(fileDirectory_, spec.defaultExtension, spec.defaultFileName, spec.flags,
+                            spec.filter, this);
     repaint();
     if (dialog.DoModal() != mb::IdOk)
         return;
@@ -94,9 +95,13 @@ void XCWindow::SaveAs() {
 
 void XCWindow::NewDocument() {}
 
-bool XCWindow::ReadDocument(std::istream&, const std::string&) { return true; }
+bool XCWindow::ReadDocument(std::istream&, const std::string&) {
+    return true;
+}
 
-bool XCWindow::WriteDocument(std::ostream&) { return true; }
+bool XCWindow::WriteDocument(std::ostream&) {
+    return true;
+}
 
 void XCWindow::DescribeOpenFile(FileDialogSpec&) {}
 
@@ -117,8 +122,8 @@ void XCWindow::OpenFile() {
     DescribeOpenFile(spec);
     binary_ = spec.binary;
     spec.initialDirectory = fileDirectory_;
-    XCFileOpenDialog dialog(fileDirectory_, spec.defaultExtension, spec.defaultFileName,
-                            spec.flags, spec.filter, this);
+    XCFileOpenDialog dialog(fileDirectory_, spec.defaultExtension, spec.defaultFileName, spec.flags,
+                            spec.filter, this);
     repaint();
     if (dialog.DoModal() != mb::IdOk)
         return;
@@ -190,7 +195,8 @@ bool XCWindow::WriteToFile() {
 }
 
 void XCWindow::OnFileExit() {
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 void XCWindow::closeEvent(QCloseEvent* event) {
@@ -202,7 +208,9 @@ void XCWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-bool XCWindow::ExecuteCommand(int id) { return commands_.Dispatch(id); }
+bool XCWindow::ExecuteCommand(int id) {
+    return commands_.Dispatch(id);
+}
 
 void XCWindow::AttachMenuBar(QMenuBar* bar) {
     connect(bar, &QMenuBar::triggered, this, [this](QAction* action) {

@@ -87,8 +87,7 @@ QStringList QtPrompter::NameFilters(const std::string& filter) {
         if (description.isEmpty() && patterns.isEmpty())
             continue;
         patterns.replace(';', ' ');
-        filters << (description.contains('(') ? description
-                                              : description + " (" + patterns + ")");
+        filters << (description.contains('(') ? description : description + " (" + patterns + ")");
     }
     return filters;
 }

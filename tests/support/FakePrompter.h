@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace garvessa_test {
+namespace testing_support {
 
 class FakePrompter : public platform::Prompter {
 public:
@@ -57,4 +57,4 @@ private:
     std::deque<std::optional<std::string>> fileAnswers_;
 };
 
-} // namespace garvessa_test
+} // namespace testing_support

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace garvessa_test {
+namespace testing_support {
 
 class QtApplicationEnvironment : public testing::Environment {
 public:
@@ -28,4 +28,4 @@ private:
 inline const testing::Environment* const kQtEnvironment =
     testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
-} // namespace garvessa_test
+} // namespace testing_support

@@ -13,7 +13,7 @@
 
 namespace fs = std::filesystem;
 namespace mb = platform::mb;
-using garvessa_test::FakePrompter;
+using testing_support::FakePrompter;
 
 namespace {
 
@@ -165,7 +165,8 @@ TEST_F(XCWindowTest, OpenReadsTheChosenFileAndClearsTheModifiedFlag) {
     ASSERT_EQ(prompter.files.size(), 1u);
     EXPECT_FALSE(prompter.files[0].save);
     EXPECT_EQ(prompter.files[0].defaultExtension, "btl");
-    EXPECT_EQ(prompter.files[0].initialFileName, (fs::current_path() / "Saves/battle.btl").string());
+    EXPECT_EQ(prompter.files[0].initialFileName,
+              (fs::current_path() / "Saves/battle.btl").string());
     EXPECT_EQ(window.readContent, "ligny");
     EXPECT_EQ(window.FileName(), PathOf("good.btl"));
     EXPECT_FALSE(window.IsModified());
@@ -201,8 +202,9 @@ TEST_P(OpenFailure, KeepsThePreviousNameAndTheModifiedFlag) {
 
     window.Save();
     EXPECT_EQ(ReadText(PathOf("current.btl")), "battle");
-    if (c.fileExists)
+    if (c.fileExists) {
         EXPECT_EQ(ReadText(PathOf("bad.btl")), "garbage");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, OpenFailure,
@@ -278,10 +280,10 @@ TEST_P(SaveFailure, ReportsAndKeepsThePreviousFileAndTheModifiedFlag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, SaveFailure,
-    testing::Values(
-        WriteFailure{"CannotOpen", "no-such-folder/target.btl", true, false, "Unable to open file"},
-        WriteFailure{"WriteFails", "target.btl", false, false, "Error writing file"},
-        WriteFailure{"StreamFails", "target.btl", true, true, "Error closing file"}),
+    testing::Values(WriteFailure{"CannotOpen", "no-such-folder/target.btl", true, false,
+                                 "Unable to open file"},
+                    WriteFailure{"WriteFails", "target.btl", false, false, "Error writing file"},
+                    WriteFailure{"StreamFails", "target.btl", true, true, "Error closing file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(XCWindowTest, ExitPostsACloseThatAsksTheSaveQuestion) {
@@ -317,9 +319,9 @@ TEST(XCFileDialog, InitialFileNameJoinsTheWorkingDirectoryTheFolderAndTheName) {
         {"Scenarios", "btl", "Saves/sub/battle.btl", "/home/g/Scenarios/sub/battle.btl"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(XCFileDialog::BuildInitialFileName("/home/g", c.directory, c.extension,
-                                                     c.defaultName),
-                  c.expected)
+        EXPECT_EQ(
+            XCFileDialog::BuildInitialFileName("/home/g", c.directory, c.extension, c.defaultName),
+            c.expected)
             << c.directory << " " << c.defaultName;
     }
     // Long paths are kept whole rather than cut.
