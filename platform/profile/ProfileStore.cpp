@@ -122,23 +122,24 @@ void ProfileStore::Load() {
     }
 }
 
-const ProfileStore::Line* ProfileStore::Find(std::string_view section, std::string_view key) const {
-    for (const auto& line : lines_) {
+std::size_t ProfileStore::Find(std::string_view section, std::string_view key) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
         if (!line.key.empty() && SameName(line.section, section) && SameName(line.key, key))
-            return &line;
+            return i;
     }
-    return nullptr;
+    return lines_.size();
 }
 
 bool ProfileStore::Has(std::string_view section, std::string_view key) const {
-    return Find(section, key) != nullptr;
+    return Find(section, key) < lines_.size();
 }
 
 int ProfileStore::GetInt(std::string_view section, std::string_view key, int defaultValue) const {
-    const Line* line = Find(section, key);
-    if (!line)
+    const std::size_t at = Find(section, key);
+    if (at == lines_.size())
         return defaultValue;
-    std::string_view v = line->value;
+    std::string_view v = lines_[at].value;
     if (!v.empty() && v.front() == '+')
         v.remove_prefix(1);
     int value = 0;
@@ -150,15 +151,15 @@ int ProfileStore::GetInt(std::string_view section, std::string_view key, int def
 
 std::string ProfileStore::GetText(std::string_view section, std::string_view key,
                                   std::string_view defaultValue) const {
-    const Line* line = Find(section, key);
-    return line ? line->value : std::string(defaultValue);
+    const std::size_t at = Find(section, key);
+    return at < lines_.size() ? lines_[at].value : std::string(defaultValue);
 }
 
 void ProfileStore::Put(std::string_view section, std::string_view key, std::string_view value) {
     const std::string text = std::string(key) + "=" + Encode(value);
-    if (auto* line = const_cast<Line*>(Find(section, key))) {
-        line->text = text;
-        line->value = std::string(value);
+    if (const std::size_t found = Find(section, key); found < lines_.size()) {
+        lines_[found].text = text;
+        lines_[found].value = std::string(value);
         return;
     }
     // After the last non-blank line of the section, or a new section at the end.

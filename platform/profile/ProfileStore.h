@@ -51,7 +51,8 @@ private:
     };
 
     void Load();
-    const Line* Find(std::string_view section, std::string_view key) const;
+    // The index of the key's line, or lines_.size() when it is missing.
+    std::size_t Find(std::string_view section, std::string_view key) const;
     void Reload();
     void Put(std::string_view section, std::string_view key, std::string_view value);
     bool Store();

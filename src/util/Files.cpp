@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "common/addons/lib/ProcessState.h"
-#include "src/util/Log.h"
 #include "platform/messagebox/MessageBoxHook.h"
+#include "src/util/Log.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "common/addons/lib/ProcessState.h"
-#include "src/util/Files.h"
 #include "platform/clock/Clock.h"
 #include "platform/messagebox/MessageBoxHook.h"
+#include "src/util/Files.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "common/addons/lib/ProcessState.h"
+#include "platform/profile/ProfileStore.h"
 #include "src/util/Files.h"
 #include "src/util/Log.h"
-#include "platform/profile/ProfileStore.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "src/util/Files.h"
 #include "platform/clock/Clock.h"
+#include "src/util/Files.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/TestHome.h"

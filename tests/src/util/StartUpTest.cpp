@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/addons/lib/ProcessState.h"
+#include "platform/profile/ProfileStore.h"
 #include "src/util/Files.h"
 #include "src/util/Log.h"
-#include "platform/profile/ProfileStore.h"
 #include "tests/support/TestHome.h"
 
 namespace {
