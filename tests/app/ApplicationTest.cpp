@@ -65,6 +65,8 @@ struct ExitCase {
     std::vector<std::string> launcherArgs;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
 class ApplicationExit : public testing::TestWithParam<ExitCase> {};
 
 TEST_P(ApplicationExit, StartsTheCampaignLauncherWithAnArgumentList) {

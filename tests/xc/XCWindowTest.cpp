@@ -95,6 +95,8 @@ struct CloseCase {
     size_t fileDialogs;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
 class CloseQuestion : public XCWindowTest, public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseQuestion, AnswersDecideWhetherTheWindowCloses) {
@@ -179,6 +181,8 @@ struct ReadFailure {
     const char* text;
 };
 
+void PrintTo(const ReadFailure& c, std::ostream* os) { *os << c.name; }
+
 class OpenFailure : public XCWindowTest, public testing::WithParamInterface<ReadFailure> {};
 
 TEST_P(OpenFailure, KeepsThePreviousNameAndTheModifiedFlag) {
@@ -258,6 +262,8 @@ struct WriteFailure {
     bool failStream;
     const char* text;
 };
+
+void PrintTo(const WriteFailure& c, std::ostream* os) { *os << c.name; }
 
 class SaveFailure : public XCWindowTest, public testing::WithParamInterface<WriteFailure> {};
 
