@@ -11,6 +11,7 @@
 #include "common/addons/lib/GameOptions.h"
 #include "common/addons/lib/RandomMTW.h"
 #include "common/addons/lib/RandomSC.h"
+#include "src/Units/MapFile.h"
 #include "src/Units/RotorMachine.h"
 #include "src/util/Files.h"
 #include "src/util/Log.h"
@@ -20,8 +21,10 @@ struct ProcessState {
     // The global generators, seeded from the clock when the state is built.
     RandomSC randomSC;
     RandomMTW randomMTW;
-    // The map layers' descrambler, set up afresh for every map read or written.
+    // The map layers' descrambler, set up afresh for every map read or written,
+    // and the map password setting.
     RotorMachine rotorMachine;
+    MapFileState mapFile;
 
     // Log levels and file paths; home directory and program name; title and
     // second side's name.
