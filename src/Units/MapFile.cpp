@@ -307,7 +307,8 @@ bool CheckWritable(const Map& map, std::string* error) {
     for (const MapLabel& label : map.Labels()) {
         ++index;
         const std::string_view text = label.text.View();
-        if (text.find_first_of("\r\n") != std::string_view::npos)
+        // A reader would end the line there, or drop a last CR.
+        if (text.find('\n') != std::string_view::npos || (!text.empty() && text.back() == '\r'))
             return Fail(error, "map label " + std::to_string(index) + " holds a line break");
     }
     return LabelsOnMap(map, error);

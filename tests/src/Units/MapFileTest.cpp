@@ -207,6 +207,7 @@ TEST_F(MapFileTest, WriterRefusesWhatTheReaderWouldNotTakeBack) {
         {[](Map& m) { m.SetElevationLevel(1, 1, 36); }, "elevation level"},
         {[](Map& m) { m.SetElevationStep(0); }, "elevation base or step"},
         {[](Map& m) { m.Labels().begin()->text = "two\nlines"; }, "line break"},
+        {[](Map& m) { m.Labels().begin()->text = "ends in CR\r"; }, "line break"},
         {[](Map& m) { m.Labels().begin()->position.x = -0.5; }, "lies off the map"},
     };
     for (const Case& c : cases) {
