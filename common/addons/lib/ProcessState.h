@@ -11,6 +11,7 @@
 #include "common/addons/lib/GameOptions.h"
 #include "common/addons/lib/RandomMTW.h"
 #include "common/addons/lib/RandomSC.h"
+#include "common/addons/lib/ShellState.h"
 #include "src/Units/MapFile.h"
 #include "src/Units/RotorMachine.h"
 #include "src/util/Files.h"
@@ -31,6 +32,8 @@ struct ProcessState {
     LogState log;
     FilesState files;
     ShellValues shell;
+    // The campaign outcome for the launcher at exit; the getting-started request.
+    ShellState shellState;
 
     // The 38 options and their registry (the registry holds pointers to them).
     GameOptions::OptionSet options;
