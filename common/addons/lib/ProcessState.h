@@ -14,6 +14,7 @@
 #include "common/addons/lib/ShellState.h"
 #include "src/Units/MapFile.h"
 #include "src/Units/RotorMachine.h"
+#include "src/Units/WeaponNamesFile.h"
 #include "src/util/Files.h"
 #include "src/util/Log.h"
 #include "src/util/StartUp.h"
@@ -26,6 +27,8 @@ struct ProcessState {
     // and the map password setting.
     RotorMachine rotorMachine;
     MapFileState mapFile;
+    // The names of "Data/weapon.dat", read on first use.
+    WeaponNames weaponNames;
 
     // Log levels and file paths; home directory and program name; title and
     // second side's name.
