@@ -55,6 +55,10 @@ bool Load(Control& engine, const std::string& file, std::string& error) {
     return true;
 }
 
+std::string Counted(int n, const char* noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
 int UnitsOnMap(const Forces& engine) {
     int count = 0;
     for (int x = 0; x < engine.Width(); ++x) {
@@ -82,10 +86,11 @@ int Check(tool::Args args) {
     engine->StatusText(status);
     std::cout << args[0] << ": \"" << engine->title.c_str() << "\", version " << engine->readVersion
               << ", " << engine->Width() << " x " << engine->Height() << " hexes, "
-              << UnitsOnMap(*engine) << " units on the map, " << ListCount(engine->reinforcements)
-              << " reinforcements, " << ListCount(engine->releases) << " releases, "
-              << ListCount(engine->withdrawals) << " withdrawals, " << engine->aiScriptCount
-              << " A/I scripts; " << status.c_str() << '\n';
+              << Counted(UnitsOnMap(*engine), "unit") << " on the map, "
+              << Counted(ListCount(engine->reinforcements), "reinforcement") << ", "
+              << Counted(ListCount(engine->releases), "release") << ", "
+              << Counted(ListCount(engine->withdrawals), "withdrawal") << ", "
+              << Counted(engine->aiScriptCount, "A/I script") << "; " << status.c_str() << '\n';
     return 0;
 }
 
