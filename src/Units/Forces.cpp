@@ -224,6 +224,7 @@ void Forces::AllocateGrids() {
     hexWord.Allocate(w, h, 0);
     fortifications.Allocate(w, h, 0);
 }
+    arrivalSpent.Allocate(w, h, 0);
 
 void Forces::ReleaseGrids() {
     stacks.Release();
@@ -238,6 +239,7 @@ void Forces::ReleaseGrids() {
     hexWord.Release();
     fortifications.Release();
 }
+    arrivalSpent.Release();
 
 void Forces::ClearGrids() {
     stacks.Fill(List<UnitState>());
@@ -254,6 +256,7 @@ void Forces::ClearGrids() {
     hexWord.Fill(0);
     fortifications.Fill(0);
 }
+    arrivalSpent.Fill(0);
 
 // ---------------------------------------------------------------------------
 // Loading the map and the order of battle (slot 12)
@@ -354,6 +357,7 @@ CharString Forces::PhaseReports(List<Hex>& hexes, List<Arrival>& arrivals, List<
     hexWord.Fill(0);
     return text;
 }
+    arrivalSpent.Fill(0);
 
 // ---------------------------------------------------------------------------
 // Hex queries
@@ -833,6 +837,7 @@ void Forces::ShiftMap(int dx, int dy, int newWidth, int newHeight) {
     ShiftGrid(hexWord, dx, dy, w, h, 0);
     ShiftGrid(fortifications, dx, dy, w, h, 0u);
     for (ReinforcementEntry& entry : reinforcements) {
+    ShiftGrid(arrivalSpent, dx, dy, w, h, 0);
         Hex& hex = entry.stack.hex;
         hex.x = std::clamp(hex.x + dx, 0, w - 1);
         hex.y = std::clamp(hex.y + dy, 0, h - 1);

@@ -188,6 +188,10 @@ public:
     int weather = 0;
     HexGrid<unsigned> fortifications;
     HexGrid<int> hexWord;
+    // Movement that the arrivals placed on each hex this turn have used up:
+    // the next arriving group starts with it spent. Kept apart from hexWord's
+    // bits and cleared with it.
+    HexGrid<int> arrivalSpent;
     List<UnitState> removed;
     List<UnitState> eliminated;
     List<UnitState> unitList;
