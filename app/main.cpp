@@ -1,7 +1,11 @@
-#include <iostream>
+#include "app/Application.h"
 
-// Until the main window exists the program reports what it is and stops.
-int main() {
-    std::cout << "Garvessa: the engine is being built; nothing to play yet.\n";
-    return 0;
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    Application application(argc, argv);
+    if (!application.InitInstance())
+        return 1;
+    return application.ExitInstance(qt.exec());
 }

@@ -215,6 +215,12 @@ bool ProfileStore::SetInt(std::string_view section, std::string_view key, int va
 }
 
 bool ProfileStore::SetText(std::string_view section, std::string_view key, std::string_view value) {
+    Reload();
+    Put(section, key, value);
+    return Store();
+}
+
+void ProfileStore::Reload() {
     // Take in what others wrote since we read the file, so only this value changes.
     if (!file_.empty()) {
         auto mine = std::move(lines_);
@@ -222,7 +228,19 @@ bool ProfileStore::SetText(std::string_view section, std::string_view key, std::
         if (lines_.empty() && !std::filesystem::exists(file_))
             lines_ = std::move(mine);
     }
-    Put(section, key, value);
+}
+
+bool ProfileStore::Remove(std::string_view section, std::string_view key) {
+    Reload();
+    std::erase_if(lines_, [&](const Line& l) {
+        return !l.key.empty() && SameName(l.section, section) && SameName(l.key, key);
+    });
+    return Store();
+}
+
+bool ProfileStore::RemoveSection(std::string_view section) {
+    Reload();
+    std::erase_if(lines_, [&](const Line& l) { return SameName(l.section, section); });
     return Store();
 }
 

@@ -36,6 +36,10 @@ public:
     // False when the file could not be written (the value is kept in memory).
     bool SetInt(std::string_view section, std::string_view key, int value);
     bool SetText(std::string_view section, std::string_view key, std::string_view value);
+    // Deletes one key, or a whole section with its header; false when the file
+    // could not be written.
+    bool Remove(std::string_view section, std::string_view key);
+    bool RemoveSection(std::string_view section);
 
 private:
     struct Line {
@@ -49,6 +53,7 @@ private:
     void Load();
     // The index of the key's line, or lines_.size() when it is missing.
     std::size_t Find(std::string_view section, std::string_view key) const;
+    void Reload();
     void Put(std::string_view section, std::string_view key, std::string_view value);
     bool Store();
 

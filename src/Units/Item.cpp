@@ -18,14 +18,18 @@ Item::Item(int nation, int force, CompoundItem* parent, bool scaled)
 
 Item::~Item() = default;
 
-Item* Item::Resolve(std::string_view) { return this; }
+Item* Item::Resolve(std::string_view) {
+    return this;
+}
 
 bool Item::FindPath(const Item* record, std::string& path) const {
     path.clear();
     return record == this;
 }
 
-void Item::CollectLeaves(ItemList& list) { list.push_back(this); }
+void Item::CollectLeaves(ItemList& list) {
+    list.push_back(this);
+}
 
 void Item::CollectFormations(ItemList&) {}
 
@@ -65,7 +69,9 @@ bool Item::IsSecondChild() const {
     return parent_ != nullptr && parent_->ChildCount() >= 2 && parent_->Child(1) == this;
 }
 
-bool Item::ReadName(std::istream& in) { return ReadLineRest(in, name); }
+bool Item::ReadName(std::istream& in) {
+    return ReadLineRest(in, name);
+}
 
 void Item::WriteIndent(std::ostream& out, int depth) {
     for (int i = 0; i < depth; ++i) {

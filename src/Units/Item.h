@@ -42,11 +42,11 @@ public:
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
 
-    int nation;      // nation code 0..5 ("French" .. "Spanish")
-    int force;       // force index 0..5 the record belongs to
+    int nation; // nation code 0..5 ("French" .. "Spanish")
+    int force;  // force index 0..5 the record belongs to
     CharString name;
-    int value = 0;   // the file's spare value of the record's line
-    bool scaled;     // strengths came from an old file in scaled form
+    int value = 0; // the file's spare value of the record's line
+    bool scaled;   // strengths came from an old file in scaled form
 
     CompoundItem* Parent() const { return parent_; }
 

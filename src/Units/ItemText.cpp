@@ -1,6 +1,18 @@
 #include "src/Units/ItemText.h"
 
 #include "src/Units/Item.h"
+#include "src/util/StartUp.h"
+
+const char* SideName(int side) {
+    switch (side) {
+    case 0:
+        return "French";
+    case 1:
+        return SecondSideName().c_str();
+    default:
+        return "Unknown";
+    }
+}
 
 const char* StrengthNoun(const Item& record, int n) {
     const bool one = n == 1;

@@ -13,7 +13,9 @@ const int kForceOrder[kMaxForces] = {1, 0, 2, 3, 4, 5};
 
 } // namespace
 
-OrderOfBattle::OrderOfBattle() { Clear(); }
+OrderOfBattle::OrderOfBattle() {
+    Clear();
+}
 
 OrderOfBattle::~OrderOfBattle() = default;
 

@@ -1,8 +1,9 @@
 #pragma once
 // The forces of a battle: the top-level records of the order-of-battle file
 // with their trees, and per force index 0..5 its nation and top record. The
-// engine's Forces layer holds one, filled from the
-// order-of-battle file (OrderOfBattleFile.h) in every battle read.
+// engine's Forces layer holds one and fills it from the order-of-battle file
+// (OrderOfBattleFile.h) in every battle read. Collections hand out records
+// the order of battle keeps owning.
 #include "src/Units/Item.h"
 
 #include <array>

@@ -12,8 +12,12 @@ constexpr int kCurrentVersion = 2;
 
 bool Fail(std::istream& in, std::string* error, const std::string& reason) {
     if (error != nullptr) {
-        const int line = LineNumberAt(in);
-        *error = line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
+        if (in.eof()) {
+            *error = "end of file: " + reason;
+        } else {
+            const int line = LineNumberAt(in);
+            *error = line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
+        }
     }
     return false;
 }
@@ -58,9 +62,9 @@ bool ReadOrderOfBattle(std::istream& in, OrderOfBattle& oob, std::string* error)
         }
         if (!record->Read(in)) {
             return Fail(in, error,
-                        "bad record in top-level record " + std::to_string(oob.TopLevelCount() + 1) +
-                            " (" + std::string(word.View()) + " " + std::string(code.View()) +
-                            ")");
+                        "bad record in top-level record " +
+                            std::to_string(oob.TopLevelCount() + 1) + " (" +
+                            std::string(word.View()) + " " + std::string(code.View()) + ")");
         }
         oob.AddTopLevel(std::move(record));
     }

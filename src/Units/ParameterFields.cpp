@@ -59,9 +59,9 @@ std::vector<F> BuildFields() {
     AddClass(f, "Line Infantry Terrain", "Line Infantry Hexsides", "Line Infantry Elevation",
              COST_ARRAY(kLineInfantryClass, terrain), COST_ARRAY(kLineInfantryClass, hexside),
              COSTS(kLineInfantryClass, elevation));
-    AddClass(f, "Column Infantry Terrain", "Column Infantry Hexsides",
-             "Column Infantry Elevation", COST_ARRAY(kColumnInfantryClass, terrain),
-             COST_ARRAY(kColumnInfantryClass, hexside), COSTS(kColumnInfantryClass, elevation));
+    AddClass(f, "Column Infantry Terrain", "Column Infantry Hexsides", "Column Infantry Elevation",
+             COST_ARRAY(kColumnInfantryClass, terrain), COST_ARRAY(kColumnInfantryClass, hexside),
+             COSTS(kColumnInfantryClass, elevation));
     AddClass(f, "Cavalry Terrain", "Cavalry Hexsides", "Cavalry Elevation",
              COST_ARRAY(kCavalryClass, terrain), COST_ARRAY(kCavalryClass, hexside),
              COSTS(kCavalryClass, elevation));

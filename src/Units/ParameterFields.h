@@ -22,8 +22,8 @@ struct ParameterField {
     int count; // numbers held (6 for kForceInts)
     int minimum;
     int maximum;
-    int* (*ints)(ParameterValues&);       // kInts, kForceInts
-    double* (*real)(ParameterValues&);    // kReal
+    int* (*ints)(ParameterValues&);    // kInts, kForceInts
+    double* (*real)(ParameterValues&); // kReal
 
     std::span<int> Ints(ParameterValues& values) const { return {ints(values), Count()}; }
     std::span<const int> Ints(const ParameterValues& values) const;

@@ -4,13 +4,13 @@
 #include "src/Units/Parameters.h"
 #include "src/Units/TextInput.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
 #include <set>
 #include <vector>
-#include <algorithm>
-#include <sstream>
 
 namespace {
 
@@ -25,6 +25,30 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// The blank-separated numbers of a value line, in the classic form; false
+// when a word is not a number of the type.
+template <class T> bool ParseNumbers(std::string_view text, std::vector<T>& numbers) {
+    numbers.clear();
+    for (;;) {
+        text = Trim(text);
+        if (text.empty()) {
+            return true;
+        }
+        const auto end = text.find_first_of(" \t");
+        const std::string_view word = text.substr(0, end);
+        T value{};
+        const auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || stop != word.data() + word.size()) {
+            return false;
+        }
+        numbers.push_back(value);
+        if (end == std::string_view::npos) {
+            return true;
+        }
+        text.remove_prefix(end);
+    }
+}
+
 class Reader {
 public:
     Reader(std::istream& in, Parameters& parameters, std::string* error)
@@ -35,8 +59,12 @@ public:
 private:
     bool Fail(const std::string& reason, long long position = -1) {
         if (error_ != nullptr) {
-            const int line = LineNumberAt(in_, position);
-            *error_ = line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
+            if (position < 0 && in_.eof()) {
+                *error_ = "end of file: " + reason;
+            } else {
+                const int line = LineNumberAt(in_, position);
+                *error_ = line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
+            }
         }
         return false;
     }
@@ -95,11 +123,10 @@ bool Reader::ReadVersion(std::string_view line) {
     if (equals == std::string_view::npos || Trim(line.substr(0, equals)) != "Version") {
         return Fail("the first line must be 'Version = N'", lineStart_);
     }
-    std::istringstream numbers{std::string(line.substr(equals + 1))};
-    numbers.imbue(std::locale::classic());
-    int version = 0;
-    numbers >> version >> std::ws;
-    if (numbers.fail() || !numbers.eof() || version < 1 || version > kParameterFileVersion) {
+    std::vector<int> numbers;
+    const bool ok = ParseNumbers(line.substr(equals + 1), numbers) && numbers.size() == 1;
+    const int version = ok ? numbers[0] : 0;
+    if (version < 1 || version > kParameterFileVersion) {
         return Fail("unsupported version '" + std::string(Trim(line.substr(equals + 1))) + "'",
                     lineStart_);
     }
@@ -148,32 +175,31 @@ bool Reader::ReadValue(std::string_view line) {
     if (!FirstUse(name)) {
         return Fail("'" + std::string(name) + "' given twice", lineStart_);
     }
-    std::istringstream numbers{std::string(line.substr(equals + 1))};
-    numbers.imbue(std::locale::classic());
+    const std::string_view text = line.substr(equals + 1);
     const std::string bad = "bad value for '" + std::string(name) + "'";
     if (field->kind == ParameterField::kReal) {
-        double value = 0.0;
-        numbers >> value >> std::ws;
-        if (numbers.fail() || !numbers.eof() || !std::isfinite(value) || value < field->minimum ||
-            value > field->maximum) {
+        std::vector<double> real;
+        if (!ParseNumbers(text, real) || real.size() != 1 || !std::isfinite(real[0]) ||
+            real[0] < field->minimum || real[0] > field->maximum) {
             return Fail(bad, lineStart_);
         }
-        field->Real(parameters_.values) = value;
+        field->Real(parameters_.values) = real[0];
         return true;
     }
     std::vector<int> read;
-    for (numbers >> std::ws; !numbers.eof();) {
-        int value = 0;
-        numbers >> value >> std::ws;
-        if (numbers.fail() || value < field->minimum || value > field->maximum ||
-            static_cast<int>(read.size()) == field->count) {
-            return Fail(bad, lineStart_);
-        }
-        read.push_back(value);
-    }
     const bool perForce = field->kind == ParameterField::kForceInts;
-    if (read.empty() || (!perForce && static_cast<int>(read.size()) != field->count)) {
-        return Fail(bad + ": " + std::to_string(field->count) + " numbers expected", lineStart_);
+    if (!ParseNumbers(text, read) || read.empty() || static_cast<int>(read.size()) > field->count ||
+        (!perForce && static_cast<int>(read.size()) != field->count)) {
+        return Fail(bad + ": " + (perForce ? "1 to 6" : std::to_string(field->count)) +
+                        " numbers expected",
+                    lineStart_);
+    }
+    for (const int value : read) {
+        if (value < field->minimum || value > field->maximum) {
+            return Fail(bad + ": " + std::to_string(value) + " is outside " +
+                            std::to_string(field->minimum) + ".." + std::to_string(field->maximum),
+                        lineStart_);
+        }
     }
     auto target = field->Ints(parameters_.values);
     for (size_t i = 0; i < target.size(); ++i) {

@@ -6,7 +6,7 @@
 #include <array>
 
 inline constexpr int kParameterForces = 6;
-inline constexpr int kTerrainCount = 11;  // Blocked .. Field
+inline constexpr int kTerrainCount = 11;        // Blocked .. Field
 inline constexpr int kHexsideFeatureCount = 12; // Path .. Fort
 
 using ForceValues = std::array<int, kParameterForces>;
@@ -24,9 +24,9 @@ enum MoveClass : int {
 };
 
 struct MoveClassCosts {
-    TerrainValues terrain{};   // by terrain code; 0 = cannot enter
-    HexsideValues hexside{};   // by hexside feature; 0 = cannot cross
-    int elevation = 0;         // per level climbed
+    TerrainValues terrain{}; // by terrain code; 0 = cannot enter
+    HexsideValues hexside{}; // by hexside feature; 0 = cannot cross
+    int elevation = 0;       // per level climbed
 };
 
 // Arms of the facing costs.
@@ -42,9 +42,9 @@ struct ParameterValues {
     int dawnHour = 5, dawnMinute = 0;
     int duskHour = 20, duskMinute = 0;
     int twilightHours = 1;
-    int twilightVisibility = 12; // hexes
-    TerrainValues terrainHeight{0, 0, 0, 12, 4, 0, 8, 10, 6, 1, 1}; // metres
-    int manHeight = 2;
+    int twilightVisibility = 12;   // hexes
+    TerrainValues terrainHeight{}; // metres
+    int manHeight = 0;
 
     // Movement allowances (movement points).
     int infantryAllow = 1;
@@ -74,8 +74,8 @@ struct ParameterValues {
     int cavalryMenFactor = 2;        // stack points per cavalryman
     int cavalryCounterDivisor = 1;   // counter weight of cavalry
     int attackStackLimit = 6;
-    int twoLineInfantry = 400;  // men
-    int threeLineInfantry = 600; // men
+    int twoLineInfantry = 400;     // men
+    int threeLineInfantry = 600;   // men
     int extendedLineArtillery = 6; // guns
     ForceValues columnFireModifier{10, 10, 10, 10, 10, 10};
     int skirmisherFraction = 4;

@@ -36,7 +36,9 @@ int Casualties(int n, int low, int high, bool expected, Random& random) {
     return static_cast<int>(std::min<int64_t>(hi, lo + draw));
 }
 
-Random& GlobalMtw() { return GetProcessState().randomMTW; }
+Random& GlobalMtw() {
+    return GetProcessState().randomMTW;
+}
 
 // A table entry by row and force; forces past the last column take it.
 int TableValue(const NumberedRows& table, int row, int force) {
@@ -48,7 +50,9 @@ int TableValue(const NumberedRows& table, int row, int force) {
 
 } // namespace
 
-Parameters::Parameters() { Reset(1); }
+Parameters::Parameters() {
+    Reset(1);
+}
 
 void Parameters::Reset(int nations) {
     nationCount_ = nations;
@@ -124,8 +128,8 @@ int Parameters::MoveAllowance(const Item& record, unsigned flags, int movementSp
     default:
         break;
     }
-    const bool disordered = record.Kind() == kUnitKind &&
-                            (flags & AllowanceFlags::kDisordered) != 0 && allowance > 1;
+    const bool disordered =
+        record.Kind() == kUnitKind && (flags & AllowanceFlags::kDisordered) != 0 && allowance > 1;
     if (halfSpeed || disordered) {
         allowance = static_cast<int>(int64_t{allowance} * values.halfSpeedNumerator /
                                      values.halfSpeedDenominator);

@@ -8,8 +8,8 @@
 #include "src/Units/NumberedRows.h"
 #include "src/Units/ParameterValues.h"
 #include "src/Units/RatioTable.h"
-#include "src/Units/WeatherRecord.h"
 #include "src/Units/Weapons.h"
+#include "src/Units/WeatherRecord.h"
 
 #include <iosfwd>
 #include <vector>
@@ -68,8 +68,7 @@ public:
     // The movement allowance of a unit with the given record, flag word
     // (AllowanceFlags) and movement spent; halved (by the half-speed fraction)
     // when asked, and for a disordered unit with an allowance above 1.
-    int MoveAllowance(const Item& record, unsigned flags, int movementSpent,
-                      bool halfSpeed) const;
+    int MoveAllowance(const Item& record, unsigned flags, int movementSpent, bool halfSpeed) const;
     // Cavalry allowance, a fifth more for light cavalry.
     int CavalryAllowance(const Item& record) const;
 
@@ -86,12 +85,12 @@ public:
     // Weather by number n, 1-based; 0 is no weather.
     const WeatherRecord* Weather(int n) const;
     Date WeatherStart(int n) const;
-    int WeatherChance(int n) const;       // 100 for 0, 0 past the list
-    int WeatherVisibility(int n) const;   // 0 for 0 or past the list
-    int WeatherMoveCost(int n) const;     // 100 for 0 or past the list
+    int WeatherChance(int n) const;        // 100 for 0, 0 past the list
+    int WeatherVisibility(int n) const;    // 0 for 0 or past the list
+    int WeatherMoveCost(int n) const;      // 100 for 0 or past the list
     int WeatherArtilleryFire(int n) const; // 100 for 0 or past the list
-    int WeatherFire(int n) const;         // 100 for 0 or past the list
-    int WeatherAttackMod(int n) const;    // 0 for 0 or past the list
+    int WeatherFire(int n) const;          // 100 for 0 or past the list
+    int WeatherAttackMod(int n) const;     // 0 for 0 or past the list
     bool WeatherHasFlag(int n, int bits) const;
     CharString WeatherName(int n) const;
 

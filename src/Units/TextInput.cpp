@@ -50,4 +50,6 @@ bool ReadLineRest(std::istream& in, CharString& text) {
 ClassicLocale::ClassicLocale(std::ios& stream)
     : stream_(stream), saved_(stream.imbue(std::locale::classic())) {}
 
-ClassicLocale::~ClassicLocale() { stream_.imbue(saved_); }
+ClassicLocale::~ClassicLocale() {
+    stream_.imbue(saved_);
+}

@@ -25,7 +25,9 @@ char WeaponCodeAt(int index) {
     return static_cast<char>(index < 26 ? 'A' + index : 'a' + (index - 26));
 }
 
-void Weapons::Reset() { weapons_.fill(Weapon{}); }
+void Weapons::Reset() {
+    weapons_.fill(Weapon{});
+}
 
 double Weapons::Value(char code, int range) const {
     const int index = CodeIndex(code);
@@ -87,10 +89,17 @@ bool Weapons::Read(std::istream& in) {
                                     !std::isspace(static_cast<unsigned char>(next));
              next = in.peek()) {
             switch (in.get()) {
-            case '-': weapon.bayonet = false; break;
-            case '+': weapon.indirect = true; break;
-            case '^': weapon.mounted = true; break;
-            default: break;
+            case '-':
+                weapon.bayonet = false;
+                break;
+            case '+':
+                weapon.indirect = true;
+                break;
+            case '^':
+                weapon.mounted = true;
+                break;
+            default:
+                break;
             }
         }
         int lastRange = 0;
@@ -106,8 +115,7 @@ bool Weapons::Read(std::istream& in) {
             }
             double value = 0.0;
             in >> value;
-            if (in.fail() || range < 1 || range > kRanges || !(value >= 0.0) ||
-                value > kMaxValue) {
+            if (in.fail() || range < 1 || range > kRanges || !(value >= 0.0) || value > kMaxValue) {
                 return false;
             }
             for (int r = lastRange + 1; r < range; ++r) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target briefly on its seed corpus; a crash, hang or leak fails.
 set -euo pipefail
-dir=${1:?fuzz build folder}
+dir=$(cd "${1:?fuzz build folder}" && pwd) # absolute: the targets run from a work folder
 seconds=${FUZZ_SECONDS:-10}
 src=$(cd "$(dirname "$0")/../.." && pwd)
 shopt -s nullglob

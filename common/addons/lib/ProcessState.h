@@ -11,7 +11,9 @@
 #include "common/addons/lib/GameOptions.h"
 #include "common/addons/lib/RandomMTW.h"
 #include "common/addons/lib/RandomSC.h"
+#include "common/addons/lib/ShellState.h"
 #include "src/Units/RotorMachine.h"
+#include "src/Units/WeaponNamesFile.h"
 #include "src/util/Files.h"
 #include "src/util/Log.h"
 #include "src/util/StartUp.h"
@@ -22,12 +24,16 @@ struct ProcessState {
     RandomMTW randomMTW;
     // The map layers' descrambler, set up afresh for every map read or written.
     RotorMachine rotorMachine;
+    // The names of "Data/weapon.dat", read on first use.
+    WeaponNames weaponNames;
 
     // Log levels and file paths; home directory and program name; title and
     // second side's name.
     LogState log;
     FilesState files;
     ShellValues shell;
+    // The campaign outcome for the launcher at exit; the getting-started request.
+    ShellState shellState;
 
     // The 38 options and their registry (the registry holds pointers to them).
     GameOptions::OptionSet options;

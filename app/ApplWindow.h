@@ -1,0 +1,50 @@
+#pragma once
+// The first layer above the document frame: it owns the main window's parts
+// (menu, and as they come, the engine, map view, panels, status bar, toolbar
+// and sound player), lays them out and gives the menu layers above their
+// shared services.
+#include "app/StartArguments.h"
+#include "xc/XCWindow.h"
+
+#include <memory>
+#include <string>
+
+class XCCurtain;
+
+class ApplWindow : public XCWindow {
+    Q_OBJECT
+public:
+    explicit ApplWindow(const StartArguments& args);
+    ~ApplWindow() override;
+
+    // The frame's operations this layer adds, in slot order.
+    virtual void HidePanels();
+    virtual void OnBattleLoaded();
+    virtual bool ShowInitialView();
+    virtual void CreatePanels();
+    virtual void DestroyPanels();
+    virtual std::string GetStatusText();
+    virtual bool AdvancePhase(bool startedLocally);
+    virtual bool IsLocalControl();
+    virtual bool StartGame();
+    virtual bool StartPhase();
+
+    bool IsCampaignBattle() const { return campaign_; }
+    int CampaignNumber() const { return campaignNumber_; }
+    // True until the window has been shown and its start-up action run.
+    bool IsFirstPaintPending() const { return firstPaint_; }
+
+protected:
+    bool OnCreate() override;
+    void OnDestroy() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void NameSecondSideMenuItems();
+    void OnFirstPaint();
+
+    bool campaign_;
+    int campaignNumber_;
+    bool firstPaint_ = true;
+    std::unique_ptr<XCCurtain> curtain_;
+};

@@ -1,0 +1,5 @@
+#include "app/DisplayMenu.h"
+
+DisplayMenu::DisplayMenu(const StartArguments& args) : MeleeMenu(args) {}
+
+DisplayMenu::~DisplayMenu() = default;

@@ -1,0 +1,5 @@
+#include "app/MeleeMenu.h"
+
+MeleeMenu::MeleeMenu(const StartArguments& args) : UnitsMenu(args) {}
+
+MeleeMenu::~MeleeMenu() = default;

@@ -1,0 +1,5 @@
+#include "app/PhaseMenu.h"
+
+PhaseMenu::PhaseMenu(const StartArguments& args) : StatusMenu(args) {}
+
+PhaseMenu::~PhaseMenu() = default;

@@ -1,0 +1,12 @@
+#pragma once
+// Process-wide values of the program shell (held in ProcessState): the
+// outcome of a campaign battle, handed to the campaign launcher at exit, and
+// the request for the getting-started manual from the command line.
+struct ShellState {
+    // The battle's victory level; -1 while there is none.
+    int campaignResult = -1;
+    // 0; 1 when the battle was opened by e-mail from the command line; 2 when
+    // its play-by-e-mail file is ready to be sent.
+    int campaignPbemState = 0;
+    bool gettingStarted = false;
+};

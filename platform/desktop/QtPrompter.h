@@ -1,0 +1,19 @@
+#pragma once
+// Message boxes and file dialogs on Qt Widgets.
+#include "platform/desktop/Prompter.h"
+
+#include <QStringList>
+
+namespace platform {
+
+class QtPrompter : public Prompter {
+public:
+    int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+                   unsigned style) override;
+    std::optional<std::string> ChooseFile(const FileChoice& choice) override;
+
+    // "Battle Files (*.btl)|*.btl|All|*.bte;*.btt|" as Qt name filters.
+    static QStringList NameFilters(const std::string& filter);
+};
+
+} // namespace platform

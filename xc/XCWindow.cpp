@@ -1,0 +1,242 @@
+#include "xc/XCWindow.h"
+
+#include "platform/desktop/Desktop.h"
+#include "platform/messagebox/MessageBoxHook.h"
+#include "xc/XCFileOpenDialog.h"
+#include "xc/XCFileSaveDialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace mb = platform::mb;
+
+XCWindow::XCWindow(const char* fileName) : fileName_(fileName ? fileName : "") {
+    commands_.On(kExitCommand, [this](int) { OnFileExit(); });
+}
+
+XCWindow::~XCWindow() = default;
+
+bool XCWindow::Create() {
+    if (created_)
+        return true;
+    if (!OnCreate())
+        return false;
+    created_ = true;
+    return true;
+}
+
+void XCWindow::Destroy() {
+    if (!created_ || destroyed_)
+        return;
+    destroyed_ = true;
+    OnDestroy();
+}
+
+bool XCWindow::OnCreate() {
+    return true;
+}
+
+void XCWindow::OnDestroy() {}
+
+int XCWindow::FrameMessageBox(const std::string& text, const std::string& caption, unsigned style) {
+    return platform::Desktop::GetPrompter().MessageBox(this, text, caption, style);
+}
+
+bool XCWindow::SaveModified() {
+    // Asked whatever the working directory allows: a folder we cannot write
+    // must not drop the player's changes without a word.
+    if (!modified_)
+        return true;
+    const int answer = FrameMessageBox("Do you want to save the current file?", "File Has Changed",
+                                       mb::YesNoCancel | mb::IconQuestion);
+    repaint();
+    if (answer == mb::IdNo) {
+        modified_ = false;
+        return true;
+    }
+    if (answer != mb::IdYes)
+        return false;
+    SetFileDirectory(kScenariosDirectory);
+    Save();
+    return !modified_;
+}
+
+void XCWindow::Save() {
+    if (fileName_.empty()) {
+        SaveAs();
+        return;
+    }
+    FileDialogSpec spec;
+    DescribeSaveFile(spec);
+    binary_ = spec.binary;
+    WriteToFile();
+}
+
+void XCWindow::SaveAs() {
+    FileDialogSpec spec;
+    DescribeSaveFile(spec);
+    binary_ = spec.binary;
+    spec.initialDirectory = fileDirectory_;
+    XCFileSaveDialog dialog(fileDirectory_, spec.defaultExtension, spec.defaultFileName, spec.flags,
+                            spec.filter, this);
+    repaint();
+    if (dialog.DoModal() != mb::IdOk)
+        return;
+    repaint();
+    fileName_ = dialog.GetPathName();
+    WriteToFile();
+}
+
+void XCWindow::NewDocument() {}
+
+bool XCWindow::ReadDocument(std::istream&, const std::string&) {
+    return true;
+}
+
+bool XCWindow::WriteDocument(std::ostream&) {
+    return true;
+}
+
+void XCWindow::DescribeOpenFile(FileDialogSpec&) {}
+
+void XCWindow::DescribeSaveFile(FileDialogSpec&) {}
+
+void XCWindow::NewFile() {
+    if (!SaveModified())
+        return;
+    fileName_.clear();
+    modified_ = false;
+    NewDocument();
+}
+
+void XCWindow::OpenFile() {
+    if (!SaveModified())
+        return;
+    FileDialogSpec spec;
+    DescribeOpenFile(spec);
+    binary_ = spec.binary;
+    spec.initialDirectory = fileDirectory_;
+    XCFileOpenDialog dialog(fileDirectory_, spec.defaultExtension, spec.defaultFileName, spec.flags,
+                            spec.filter, this);
+    repaint();
+    if (dialog.DoModal() != mb::IdOk)
+        return;
+    repaint();
+    // The battle in memory is still the old one when the read fails, so the
+    // name stays the old one too: a later Save must not overwrite the file
+    // that failed to load.
+    const std::string previous = fileName_;
+    fileName_ = dialog.GetPathName();
+    if (!ReadFromFile())
+        fileName_ = previous;
+}
+
+bool XCWindow::ReadFromFile() {
+    std::ifstream in(fileName_, binary_ ? std::ios::in | std::ios::binary : std::ios::in);
+    if (!in.is_open()) {
+        FrameMessageBox("Unable to open file", "File Read Error", mb::Ok | mb::IconWarning);
+        return false;
+    }
+    bool read = false;
+    try {
+        read = ReadDocument(in, fileName_);
+    } catch (const std::exception&) {
+        read = false;
+    }
+    if (!read) {
+        FrameMessageBox("Error reading file", "File Read Error", mb::Ok | mb::IconWarning);
+        return false;
+    }
+    modified_ = false;
+    return true;
+}
+
+bool XCWindow::WriteToFile() {
+    // Written beside the target and renamed over it only when complete, so a
+    // failed save leaves the previous file as it was.
+    const std::filesystem::path target(fileName_);
+    std::filesystem::path aside = target;
+    aside += ".part";
+    const auto mode = binary_ ? std::ios::out | std::ios::trunc | std::ios::binary
+                              : std::ios::out | std::ios::trunc;
+    std::ofstream out(aside, mode);
+    if (!out.is_open()) {
+        FrameMessageBox("Unable to open file", "File Write Error", mb::Ok | mb::IconWarning);
+        return false;
+    }
+    std::error_code ignored;
+    bool written = false;
+    try {
+        written = WriteDocument(out);
+    } catch (const std::exception&) {
+        written = false;
+    }
+    if (!written) {
+        out.close();
+        std::filesystem::remove(aside, ignored);
+        FrameMessageBox("Error writing file", "File Write Error", mb::Ok | mb::IconWarning);
+        return false;
+    }
+    out.close();
+    std::error_code renamed;
+    if (out.fail() || (std::filesystem::rename(aside, target, renamed), renamed)) {
+        std::filesystem::remove(aside, ignored);
+        FrameMessageBox("Error closing file", "File Write Error", mb::Ok | mb::IconWarning);
+        return false;
+    }
+    modified_ = false;
+    return true;
+}
+
+void XCWindow::OnFileExit() {
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+void XCWindow::closeEvent(QCloseEvent* event) {
+    if (!SaveModified()) {
+        event->ignore();
+        return;
+    }
+    Destroy();
+    event->accept();
+}
+
+bool XCWindow::ExecuteCommand(int id) {
+    return commands_.Dispatch(id);
+}
+
+void XCWindow::AttachMenuBar(QMenuBar* bar) {
+    connect(bar, &QMenuBar::triggered, this, [this](QAction* action) {
+        bool ok = false;
+        const int id = action->data().toInt(&ok);
+        if (ok && id != 0)
+            ExecuteCommand(id);
+    });
+    const auto menus = bar->findChildren<QMenu*>();
+    for (QMenu* menu : menus)
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { RefreshMenu(menu); });
+}
+
+void XCWindow::RefreshMenu(QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        bool ok = false;
+        const int id = action->data().toInt(&ok);
+        if (!ok || id == 0)
+            continue;
+        const CommandState state = commands_.Update(id);
+        action->setEnabled(state.enabled);
+        action->setCheckable(state.checkable || state.checked);
+        action->setChecked(state.checked);
+        if (state.text)
+            action->setText(QString::fromStdString(*state.text));
+    }
+}
