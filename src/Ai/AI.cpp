@@ -4,16 +4,20 @@ AI::AI() = default;
 
 AI::~AI() = default;
 
-bool AI::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes,
-                     List<Arrival>& arrivals, List<int>& released, List<int>& withdrawn) {
+bool AI::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes, List<Arrival>& arrivals,
+                   List<int>& released, List<int>& withdrawn) {
     return Column::NewBattle(in, report, hexes, arrivals, released, withdrawn);
 }
 
-bool AI::Load(std::istream& in, bool currentFormat) { return Column::Load(in, currentFormat); }
+bool AI::Load(std::istream& in, bool currentFormat) {
+    return Column::Load(in, currentFormat);
+}
 
-bool AI::Save(std::ostream& out) { return WriteBattleFile(out); }
+bool AI::Save(std::ostream& out) {
+    return WriteBattleFile(out);
+}
 
 CharString AI::NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arrival>& arrivals,
-                           List<int>& released, List<int>& withdrawn) {
+                         List<int>& released, List<int>& withdrawn) {
     return Column::NextPhase(hexes, routPath, arrivals, released, withdrawn);
 }

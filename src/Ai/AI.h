@@ -14,8 +14,8 @@ public:
     ~AI() override;
 
     // The chained operations: new battle, load, save, phase work.
-    bool NewBattle(std::istream& in, CharString& report, List<Hex>& hexes,
-                   List<Arrival>& arrivals, List<int>& released, List<int>& withdrawn);
+    bool NewBattle(std::istream& in, CharString& report, List<Hex>& hexes, List<Arrival>& arrivals,
+                   List<int>& released, List<int>& withdrawn);
     bool Load(std::istream& in, bool currentFormat);
     bool Save(std::ostream& out);
     CharString NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arrival>& arrivals,

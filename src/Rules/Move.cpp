@@ -8,19 +8,24 @@ Move::Move() = default;
 
 Move::~Move() = default;
 
-int Move::StepCost(const Hex&, const Hex&) { return 0; }
+int Move::StepCost(const Hex&, const Hex&) {
+    return 0;
+}
 
-int Move::HeuristicStepCost() const { return 1; }
+int Move::HeuristicStepCost() const {
+    return 1;
+}
 
-Hex Move::ChooseRetreatHex(const Hex&, const int*, int, bool, bool) { return Hex(); }
+Hex Move::ChooseRetreatHex(const Hex&, const int*, int, bool, bool) {
+    return Hex();
+}
 
 int Move::FindShortPath(const Hex&, const Hex&, List<Hex>&, int&, int, int, int, int) {
     return -1;
 }
 
 float Move::LeastCostEstimate(int from, int to) {
-    return static_cast<float>(HexDistance(HexOfState(from), HexOfState(to)) *
-                              HeuristicStepCost());
+    return static_cast<float>(HexDistance(HexOfState(from), HexOfState(to)) * HeuristicStepCost());
 }
 
 void Move::AdjacentCost(int state, std::vector<pather::StateCost>& adjacent) {

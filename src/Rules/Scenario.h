@@ -16,8 +16,8 @@ public:
 
     // The chained operations: new battle from a scenario, load of a saved
     // battle, phase work (the report of the phase now beginning).
-    bool NewBattle(std::istream& in, CharString& report, List<Hex>& hexes,
-                   List<Arrival>& arrivals, List<int>& released, List<int>& withdrawn);
+    bool NewBattle(std::istream& in, CharString& report, List<Hex>& hexes, List<Arrival>& arrivals,
+                   List<int>& released, List<int>& withdrawn);
     bool Load(std::istream& in, bool currentFormat);
     CharString NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arrival>& arrivals,
                          List<int>& released, List<int>& withdrawn);

@@ -1,14 +1,15 @@
 #include "src/Units/Fatigue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <locale>
 
-#include "include/util/Files.h"
 #include "src/Units/Item.h"
 #include "src/Units/OptionalRules.h"
 #include "src/Units/ParameterFile.h"
 #include "src/util/Dice.h"
+#include "src/util/Files.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ constexpr int NightPoints = 50;
 constexpr int ChargePoints = 15;
 
 bool TakesCombatFatigue(const UnitState& unit) {
-    return unit.item != nullptr &&
-           (unit.item->Kind() == KindUnit || unit.item->Kind() == KindShip);
+    return unit.item != nullptr && (unit.item->Kind() == KindUnit || unit.item->Kind() == KindShip);
 }
 
 } // namespace
@@ -35,8 +35,10 @@ bool Fatigue::LoadMapAndOrderOfBattle() {
     if (parameterFileName.Length() == 0) {
         return loaded;
     }
-    std::optional<std::string> path = StoredGameFile(DataDirectoryName, parameterFileName.c_str());
+    const std::optional<std::string> path =
+        StoredGameFile(DataDirectoryName, parameterFileName.View());
     if (!path || !FileExists(*path)) {
+        loadError = std::string(parameterFileName.c_str()) + ": no such parameter file";
         return false;
     }
     std::ifstream in(*path, std::ios::binary);
@@ -44,10 +46,16 @@ bool Fatigue::LoadMapAndOrderOfBattle() {
         in.open(HomeDirectory() + "/" + *path, std::ios::binary);
     }
     if (!in.is_open()) {
+        loadError = *path + ": cannot be opened";
         return false;
     }
     in.imbue(std::locale::classic());
-    return ReadParameterFile(in, parameters) && loaded;
+    std::string error;
+    if (!ReadParameterFile(in, parameters, &error)) {
+        loadError = *path + ": " + error;
+        return false;
+    }
+    return loaded;
 }
 
 int Fatigue::FatigueLevel(const UnitState& unit) {
@@ -61,7 +69,7 @@ void Fatigue::AddFatigue(UnitState& unit, int amount, bool mark) {
     if (unit.Has(UnitFlag::Uncrewed)) {
         return;
     }
-    const int maximum = parameters.FatigueMaximum();
+    const int maximum = parameters.values.fatigueMaximum;
     if (unit.value16 < maximum) {
         const long long points = static_cast<long long>(unit.value16) + amount;
         unit.value16 = static_cast<int>(std::clamp<long long>(points, 0, maximum));
@@ -128,7 +136,7 @@ void Fatigue::AdjustForMoveFatigue(UnitState& unit, bool night, bool add) {
 
 int Fatigue::RandomFatigue(int a) {
     const double r = RandomUniform(false);
-    const double f = parameters.FatigueFactor();
+    const double f = parameters.values.fatigueFactor;
     const int drawn = static_cast<int>(std::trunc(r * ((f - 2.0) * a + 1.0))) + 2 * a;
     return std::max(a, drawn);
 }

@@ -9,12 +9,14 @@
 #include <unordered_map>
 
 #include "common/addons/lib/ProcessState.h"
-#include "include/util/Files.h"
-#include "src/Base/MapFile.h"
 #include "src/Units/CompoundItem.h"
 #include "src/Units/Item.h"
+#include "src/Units/ItemText.h"
+#include "src/Units/MapFile.h"
 #include "src/Units/OptionalRules.h"
 #include "src/Units/OrderOfBattleFile.h"
+#include "src/util/Dice.h"
+#include "src/util/Files.h"
 #include "src/util/HexGeometry.h"
 
 namespace {
@@ -51,28 +53,32 @@ std::string OpenablePath(const std::string& path) {
 }
 
 // Opens a game file named in the battle, refusing names that leave their folder.
-bool OpenGameFile(const char* directory, const CharString& name, std::ifstream& in) {
+bool OpenGameFile(const char* directory, const CharString& name, std::ifstream& in,
+                  std::string& error) {
     if (name.Length() == 0) {
+        error = std::string("no file named in ") + directory;
         return false;
     }
-    std::optional<std::string> path = StoredGameFile(directory, name.c_str());
-    if (!path || !FileExists(*path)) {
+    std::optional<std::string> path = StoredGameFile(directory, name.View());
+    if (!path) {
+        error = std::string(name.c_str()) + ": not a name inside " + directory;
+        return false;
+    }
+    if (!FileExists(*path)) {
+        error = *path + ": no such file";
         return false;
     }
     in.open(OpenablePath(*path), std::ios::binary);
     in.imbue(std::locale::classic());
-    return in.is_open();
-}
-
-void ClearMarks(List<UnitState>& stack, std::uint32_t bits) {
-    for (UnitState& unit : stack) {
-        unit.flags &= ~bits;
+    if (!in.is_open()) {
+        error = *path + ": cannot be opened";
+        return false;
     }
+    return true;
 }
 
 // The nodes at the given 1-based positions, each once, in the order given.
-std::vector<ListNode<UnitState>*> NodesAt(List<UnitState>& stack, const int* positions,
-                                          int count) {
+std::vector<ListNode<UnitState>*> NodesAt(List<UnitState>& stack, const int* positions, int count) {
     std::vector<ListNode<UnitState>*> nodes;
     for (int i = 0; i < count; ++i) {
         ListNode<UnitState>* node = positions[i] >= 1 ? ListAt(stack, positions[i]) : nullptr;
@@ -105,7 +111,9 @@ Forces::Forces() : Map(1, 1) {
 
 Forces::~Forces() = default;
 
-bool Forces::IsAIRunning(int) const { return false; }
+bool Forces::IsAIRunning(int) const {
+    return false;
+}
 
 void Forces::StatusText(CharString& text) const {
     text = Text() + ", " + SideName(side) + " " +
@@ -113,27 +121,47 @@ void Forces::StatusText(CharString& text) const {
                        (rules & OptionalRule::SeparateMelee) != 0);
 }
 
-bool Forces::HexHasUnits(int x, int y) const { return !stacks(x, y).IsEmpty(); }
+bool Forces::HexHasUnits(int x, int y) const {
+    return !stacks(x, y).IsEmpty();
+}
 
-int Forces::ControlMode(int) const { return 0; }
+int Forces::ControlMode(int) const {
+    return 0;
+}
 
-int Forces::AIStackPercent() const { return 100; }
+int Forces::AIStackPercent() const {
+    return 100;
+}
 
-int Forces::AIStrongpointStackPercent() const { return 100; }
+int Forces::AIStrongpointStackPercent() const {
+    return 100;
+}
 
-int Forces::AIStackRange(int) const { return 0; }
+int Forces::AIStackRange(int) const {
+    return 0;
+}
 
-int Forces::SpareHook() const { return 0; }
+int Forces::SpareHook() const {
+    return 0;
+}
 
-bool Forces::IsAIFogOfWar(int) const { return false; }
+bool Forces::IsAIFogOfWar(int) const {
+    return false;
+}
 
 void Forces::SpotFromHex(const Hex&, int, int) {}
 
-int Forces::NearestSeenDistance(const Hex&, int, int) const { return 0; }
+int Forces::NearestSeenDistance(const Hex&, int, int) const {
+    return 0;
+}
 
-int Forces::AISkirmisherRange() const { return 0; }
+int Forces::AISkirmisherRange() const {
+    return 0;
+}
 
-int Forces::AIMapRange() const { return 0; }
+int Forces::AIMapRange() const {
+    return 0;
+}
 
 void Forces::SetRules(std::uint32_t mask) {
     rules = mask;
@@ -199,9 +227,13 @@ void Forces::DropItemReferences() {
     }
 }
 
-int Forces::NationCount() const { return orderOfBattle.nationCount; }
+int Forces::NationCount() const {
+    return orderOfBattle.nationCount;
+}
 
-int Forces::CasualtyGridCount() const { return std::max(3, NationCount()); }
+int Forces::CasualtyGridCount() const {
+    return std::max(3, NationCount());
+}
 
 // ---------------------------------------------------------------------------
 // Grids
@@ -262,8 +294,9 @@ void Forces::ClearGrids() {
 // Loading the map and the order of battle (slot 12)
 
 bool Forces::LoadMapAndOrderOfBattle() {
+    loadError.clear();
     ReleaseGrids();
-    if (!ReadMapFile()) {
+    if (!LoadMapFromFile()) {
         AllocateGrids();
         return false;
     }
@@ -271,40 +304,41 @@ bool Forces::LoadMapAndOrderOfBattle() {
     // records it points at.
     DropItemReferences();
     orderOfBattle.Clear();
-    if (!ReadOrderOfBattleFile()) {
-        return LoadFailed(true);
+    if (!LoadOrderOfBattleFromFile()) {
+        orderOfBattle.Clear();
+        Map::Reset();
+        AllocateGrids();
+        return false;
     }
     AllocateGrids();
     return true;
 }
 
-bool Forces::ReadMapFile() {
+bool Forces::LoadMapFromFile() {
     std::ifstream in;
-    if (!OpenGameFile(MapsDirectoryName, mapFileName, in)) {
+    if (!OpenGameFile(MapsDirectoryName, mapFileName, in, loadError)) {
         return false;
     }
-    if (!ReadMap(in, *this)) {
+    std::string error;
+    if (!ReadMapFile(in, *this, MapFileOptions(), &error)) {
         Map::Reset();
+        loadError = mapFileName.c_str() + std::string(": ") + error;
         return false;
     }
     return true;
 }
 
-bool Forces::ReadOrderOfBattleFile() {
+bool Forces::LoadOrderOfBattleFromFile() {
     std::ifstream in;
-    if (!OpenGameFile(OOBsDirectoryName, oobFileName, in)) {
+    if (!OpenGameFile(OOBsDirectoryName, oobFileName, in, loadError)) {
         return false;
     }
-    return ReadOrderOfBattle(in, orderOfBattle);
-}
-
-bool Forces::LoadFailed(bool resetMap) {
-    orderOfBattle.Clear();
-    if (resetMap) {
-        Map::Reset();
+    std::string error;
+    if (!ReadOrderOfBattle(in, orderOfBattle, &error)) {
+        loadError = oobFileName.c_str() + std::string(": ") + error;
+        return false;
     }
-    AllocateGrids();
-    return false;
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -329,15 +363,25 @@ bool Forces::LoadScenario(std::istream& in) {
 // The battle file and the schedules are read, written and checked by their
 // own code; until it is in place a battle file cannot be read or written and
 // no schedule is due.
-bool Forces::ReadBattleFile(std::istream&, bool) { return false; }
+bool Forces::ReadBattleFile(std::istream&, bool) {
+    return false;
+}
 
-bool Forces::WriteBattleFile(std::ostream&) { return false; }
+bool Forces::WriteBattleFile(std::ostream&) {
+    return false;
+}
 
-CharString Forces::ReinforcementReport(List<Arrival>&) { return CharString(); }
+CharString Forces::ReinforcementReport(List<Arrival>&) {
+    return CharString();
+}
 
-CharString Forces::ReleaseReport(List<int>&, List<Hex>&) { return CharString(); }
+CharString Forces::ReleaseReport(List<int>&, List<Hex>&) {
+    return CharString();
+}
 
-CharString Forces::WithdrawalReport(List<int>&, List<Hex>&) { return CharString(); }
+CharString Forces::WithdrawalReport(List<int>&, List<Hex>&) {
+    return CharString();
+}
 
 CharString Forces::PhaseReports(List<Hex>& hexes, List<Arrival>& arrivals, List<int>& released,
                                 List<int>& withdrawn) {
@@ -382,7 +426,9 @@ int Forces::ForceOfHex(int x, int y) const {
     return unit == nullptr || unit->item == nullptr ? -1 : unit->item->force;
 }
 
-int Forces::SideOfHex(int x, int y) const { return SideOfForce(ForceOfHex(x, y)); }
+int Forces::SideOfHex(int x, int y) const {
+    return SideOfForce(ForceOfHex(x, y));
+}
 
 int Forces::CountNonLeaders(int x, int y) const {
     int count = 0;
@@ -404,9 +450,13 @@ bool Forces::HasSteadyCombatUnit(int x, int y) const {
     return false;
 }
 
-DirectionSet Forces::BreastworkSides(int x, int y) const { return breastworks(x, y); }
+DirectionSet Forces::BreastworkSides(int x, int y) const {
+    return breastworks(x, y);
+}
 
-void Forces::AddBreastworks(int x, int y, DirectionSet sides) { breastworks(x, y).Add(sides); }
+void Forces::AddBreastworks(int x, int y, DirectionSet sides) {
+    breastworks(x, y).Add(sides);
+}
 
 bool Forces::HasFortification(int x, int y, unsigned bits) const {
     return (fortifications(x, y) & bits) != 0;
@@ -430,15 +480,25 @@ bool Forces::NeedsSpotCheck(int x, int y) const {
     return false;
 }
 
-bool Forces::IsHexMeleed(int x, int y) const { return (hexWord(x, y) & HexMeleed) != 0; }
+bool Forces::IsHexMeleed(int x, int y) const {
+    return (hexWord(x, y) & HexMeleed) != 0;
+}
 
-void Forces::MarkHexMeleed(int x, int y) { hexWord(x, y) |= HexMeleed; }
+void Forces::MarkHexMeleed(int x, int y) {
+    hexWord(x, y) |= HexMeleed;
+}
 
-void Forces::ClearHexMeleed(int x, int y) { hexWord(x, y) &= ~HexMeleed; }
+void Forces::ClearHexMeleed(int x, int y) {
+    hexWord(x, y) &= ~HexMeleed;
+}
 
-bool Forces::HexFlag200(int x, int y) const { return (hexWord(x, y) & HexBridgeAttacked) != 0; }
+bool Forces::HexFlag200(int x, int y) const {
+    return (hexWord(x, y) & HexBridgeAttacked) != 0;
+}
 
-void Forces::MarkHexBridgeAttacked(int x, int y) { hexWord(x, y) |= HexBridgeAttacked; }
+void Forces::MarkHexBridgeAttacked(int x, int y) {
+    hexWord(x, y) |= HexBridgeAttacked;
+}
 
 int Forces::CasualtiesAt(int x, int y, int force) const {
     if (force < 0 || force >= static_cast<int>(casualties.size())) {
@@ -460,9 +520,13 @@ bool Forces::HasArtilleryLossMark(int x, int y) const {
     return (lossMarks(x, y) & ArtilleryLost) != 0;
 }
 
-bool Forces::HasHorseLossMark(int x, int y) const { return (lossMarks(x, y) & HorsesLost) != 0; }
+bool Forces::HasHorseLossMark(int x, int y) const {
+    return (lossMarks(x, y) & HorsesLost) != 0;
+}
 
-bool Forces::HasSupplyLossMark(int x, int y) const { return (lossMarks(x, y) & SupplyLost) != 0; }
+bool Forces::HasSupplyLossMark(int x, int y) const {
+    return (lossMarks(x, y) & SupplyLost) != 0;
+}
 
 void Forces::ClearSpotted() {
     spotted[0].Fill(0);

@@ -6,6 +6,7 @@
 // operation. Every layer above reads this state directly.
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "common/addons/lib/CharString.h"
@@ -195,6 +196,8 @@ public:
     List<UnitState> removed;
     List<UnitState> eliminated;
     List<UnitState> unitList;
+    // Why the last load of the map and order of battle failed ("" after success).
+    std::string loadError;
 
     // Bits of hexWord.
     static constexpr int HexMeleed = 0x100;
@@ -213,7 +216,6 @@ private:
     void ResetScripts();
     // Empties every list whose entries point into the order of battle.
     void DropItemReferences();
-    bool ReadMapFile();
-    bool ReadOrderOfBattleFile();
-    bool LoadFailed(bool resetMap);
+    bool LoadMapFromFile();
+    bool LoadOrderOfBattleFromFile();
 };

@@ -12,8 +12,7 @@ public:
     void Allocate(int width, int height, const T& initial) {
         assert(width >= 0 && height >= 0);
         cells_.clear();
-        cells_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                      initial);
+        cells_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), initial);
         width_ = width;
         height_ = height;
     }
@@ -41,14 +40,17 @@ public:
     const T& operator()(int x, int y) const { return cells_[Index(x, y)]; }
 
     // Column x, for the [x][y] form.
-    T* operator[](int x) { return cells_.data() + Index(x, 0); }
-    const T* operator[](int x) const { return cells_.data() + Index(x, 0); }
+    T* operator[](int x) { return cells_.data() + Column(x); }
+    const T* operator[](int x) const { return cells_.data() + Column(x); }
 
 private:
+    std::size_t Column(int x) const {
+        assert(x >= 0 && x < width_);
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(height_);
+    }
     std::size_t Index(int x, int y) const {
-        assert(x >= 0 && x < width_ && y >= 0 && y <= height_);
-        return static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
-               static_cast<std::size_t>(y);
+        assert(y >= 0 && y < height_);
+        return Column(x) + static_cast<std::size_t>(y);
     }
 
     std::vector<T> cells_;

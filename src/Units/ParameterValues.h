@@ -5,8 +5,9 @@
 // three (and into data/Data/standard.par).
 #include <array>
 
+#include "src/Base/MapCell.h" // kTerrainCount: Blocked .. Field
+
 inline constexpr int kParameterForces = 6;
-inline constexpr int kTerrainCount = 11;        // Blocked .. Field
 inline constexpr int kHexsideFeatureCount = 12; // Path .. Fort
 
 using ForceValues = std::array<int, kParameterForces>;

@@ -1,10 +1,14 @@
 #include "src/Units/Undo.h"
 
-Undo::Undo() { AllocateTrail(); }
+Undo::Undo() {
+    AllocateTrail();
+}
 
 Undo::~Undo() = default;
 
-void Undo::AllocateTrail() { trail.Allocate(Width(), Height(), 0); }
+void Undo::AllocateTrail() {
+    trail.Allocate(Width(), Height(), 0);
+}
 
 bool Undo::LoadMapAndOrderOfBattle() {
     trail.Release();
@@ -92,4 +96,6 @@ void Undo::CollectTouchedHexes(List<Hex>& hexes) const {
     }
 }
 
-int Undo::TrailMark(int x, int y) const { return trail.Contains(x, y) ? trail(x, y) : 0; }
+int Undo::TrailMark(int x, int y) const {
+    return trail.Contains(x, y) ? trail(x, y) : 0;
+}

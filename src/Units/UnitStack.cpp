@@ -15,8 +15,7 @@ constexpr int KindSupply = 7;
 constexpr int FirstVersionWithUnitTexts = 4;
 constexpr int FirstVersionWithSecondFlags = 14;
 
-bool ReadBarePaths(std::istream& in, const OrderOfBattle& oob, int count,
-                   List<UnitState>& units) {
+bool ReadBarePaths(std::istream& in, const OrderOfBattle& oob, int count, List<UnitState>& units) {
     Direction facing;
     if (!ReadDirection(in, facing)) {
         return false;
@@ -60,10 +59,10 @@ bool UnitStack::Read(std::istream& in, const OrderOfBattle& oob, int version) {
     if (!in || count < 0) {
         return false;
     }
-    const bool ok = version < FirstVersionWithUnitTexts
-                        ? ReadBarePaths(in, oob, count, units)
-                        : ReadUnitTexts(in, oob, count, version >= FirstVersionWithSecondFlags,
-                                        units);
+    const bool ok =
+        version < FirstVersionWithUnitTexts
+            ? ReadBarePaths(in, oob, count, units)
+            : ReadUnitTexts(in, oob, count, version >= FirstVersionWithSecondFlags, units);
     if (!ok) {
         ListClear(units);
         return false;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "src/Base/Phase.h"
+#include "src/Units/CompoundItem.h"
 #include "src/Units/Item.h"
 #include "src/Units/OrderOfBattle.h"
 
@@ -14,7 +15,9 @@ constexpr int KindSupply = 7;
 constexpr int TypeInfantry = 0;
 constexpr int TypeCavalry = 2;
 
-bool IsLeader(const Item* record) { return record != nullptr && record->Kind() == KindLeader; }
+bool IsLeader(const Item* record) {
+    return record != nullptr && record->Kind() == KindLeader;
+}
 
 // The nearest formation at or above the record that has a leader among its children.
 const Item* NearestLedFormation(const Item* record) {
@@ -43,11 +46,17 @@ UnitState::UnitState(Item* record) : item(record) {
     }
 }
 
-void UnitState::AboutFace() { facing = OppositeDirection(facing); }
+void UnitState::AboutFace() {
+    facing = OppositeDirection(facing);
+}
 
-void UnitState::TurnClockwise() { facing = RotateClockwise(facing); }
+void UnitState::TurnClockwise() {
+    facing = RotateClockwise(facing);
+}
 
-void UnitState::TurnCounterClockwise() { facing = RotateCounterClockwise(facing); }
+void UnitState::TurnCounterClockwise() {
+    facing = RotateCounterClockwise(facing);
+}
 
 void UnitState::ToggleColumn() {
     flags ^= UnitFlag::Column;
@@ -176,9 +185,9 @@ bool UnitState::Read(std::istream& in, const OrderOfBattle& oob, bool withSecond
 }
 
 void UnitStateText(const UnitState& unit, std::ostream& out, const OrderOfBattle& oob) {
-    out << oob.ItemPath(unit.item) << ' ' << unit.facing.Value() << ' '
-        << unit.position.Value() << ' ' << unit.strength << ' ' << unit.value16 << ' '
-        << unit.value20 << ' ' << (unit.flags & ~UnitFlag::DeclaredMelee) << ' ' << unit.flags2;
+    out << oob.ItemPath(unit.item) << ' ' << unit.facing.Value() << ' ' << unit.position.Value()
+        << ' ' << unit.strength << ' ' << unit.value16 << ' ' << unit.value20 << ' '
+        << (unit.flags & ~UnitFlag::DeclaredMelee) << ' ' << unit.flags2;
 }
 
 CharString CommanderName(const UnitState& unit) {

@@ -20,23 +20,39 @@ Units::Units() = default;
 
 Units::~Units() = default;
 
-bool Units::IsAIFogOfWar(int) const { return false; }
+bool Units::IsAIFogOfWar(int) const {
+    return false;
+}
 
 void Units::RecomputeMaps() {}
 
-int Units::EnemyDistance(int, int) const { return 0; }
+int Units::EnemyDistance(int, int) const {
+    return 0;
+}
 
-int Units::EnemyCavalryDistance(int, int) const { return 0; }
+int Units::EnemyCavalryDistance(int, int) const {
+    return 0;
+}
 
-int Units::EnemyFootDistance(int, int) const { return 0; }
+int Units::EnemyFootDistance(int, int) const {
+    return 0;
+}
 
-int Units::EnemyArtilleryDistance(int, int) const { return 0; }
+int Units::EnemyArtilleryDistance(int, int) const {
+    return 0;
+}
 
-int Units::EnemyFormedDistance(int, int) const { return 0; }
+int Units::EnemyFormedDistance(int, int) const {
+    return 0;
+}
 
-bool Units::IsInLineOfSight(const Hex&, const Hex&) { return true; }
+bool Units::IsInLineOfSight(const Hex&, const Hex&) {
+    return true;
+}
 
-bool Units::IsShortenedTwoRankLine(const UnitState&) const { return false; }
+bool Units::IsShortenedTwoRankLine(const UnitState&) const {
+    return false;
+}
 
 UnitState* Units::FindUnitOfKind(int x, int y, int kind) {
     return const_cast<UnitState*>(static_cast<const Units*>(this)->FindUnitOfKind(x, y, kind));
@@ -81,7 +97,9 @@ UnitState* Units::NthNonLeader(int x, int y, int n) {
     return nullptr;
 }
 
-bool Units::HexHasBridge(int x, int y) const { return bridges(x, y).direction.IsValid(); }
+bool Units::HexHasBridge(int x, int y) const {
+    return bridges(x, y).direction.IsValid();
+}
 
 void Units::ClearHexFlags(int x, int y, std::uint32_t bits) {
     for (UnitState& unit : stacks(x, y)) {

@@ -12,7 +12,7 @@ class FatigueTest : public ::testing::Test {
 protected:
     std::unique_ptr<Control> engine = MakeSmallBattle(3, 3);
 
-    void SetUp() override { engine->parameters.SetFatigueMaximum(900); }
+    void SetUp() override { engine->parameters.values.fatigueMaximum = 900; }
 
     UnitState Unit(const char* path, int points = 0) {
         UnitState unit(Record(*engine, path));
@@ -35,11 +35,9 @@ TEST_F(FatigueTest, PointsStopAtTheMaximumWhereAMarkAsksForADisorderCheck) {
         int after;
         bool check;
     } cases[] = {
-        {100, 50, true, 150, false},
-        {880, 50, true, 900, false}, // capped
-        {900, 50, false, 900, false},
-        {900, 50, true, 900, true},  // already at the maximum
-        {100, -150, true, 0, false}, // never below 0
+        {100, 50, true, 150, false},  {880, 50, true, 900, false}, // capped
+        {900, 50, false, 900, false}, {900, 50, true, 900, true},  // already at the maximum
+        {100, -150, true, 0, false},                               // never below 0
         {950, -50, true, 950, true}, // above the maximum nothing is taken off
     };
     for (const Case& c : cases) {
@@ -109,11 +107,11 @@ TEST_F(FatigueTest, MovementFatigue) {
 }
 
 TEST_F(FatigueTest, RandomFatigueIsAtLeastTheAmount) {
-    engine->parameters.SetFatigueFactor(2.0);
+    engine->parameters.values.fatigueFactor = 2.0;
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(engine->RandomFatigue(10), 20); // (f - 2) a + 1 = 1: r x 1 truncates to 0
     }
-    engine->parameters.SetFatigueFactor(0.0);
+    engine->parameters.values.fatigueFactor = 0.0;
     for (int i = 0; i < 20; ++i) {
         const int points = engine->RandomFatigue(10);
         EXPECT_GE(points, 10);

@@ -85,7 +85,7 @@ TEST_F(UnitStateTest, ReadAppliesTheStrengthAndDirectionRules) {
         {"1.2.2 1 1 -20 0 0 0 0", 0, Direction::Up},     // negative is 0
         {"1.2.2 1 1 900 0 0 0 0", 600, Direction::Up},   // cut to full strength
         {"1.2.1 1 1 9 0 0 0 0", 9, Direction::Up},       // a leader keeps his value
-        {"0 32 1 70 0 0 0 0", 70, Direction::UpLeft},     // no record
+        {"0 32 1 70 0 0 0 0", 70, Direction::UpLeft},    // no record
     };
     for (const Case& c : cases) {
         UnitState unit;
@@ -104,9 +104,7 @@ TEST_F(UnitStateTest, ReadFailsOnFormationsBadDirectionsAndShortTexts) {
     const char* bad[] = {
         "1.2 1 1 100 0 0 0 0",   // a brigade is not a unit
         "1.2.2 3 1 100 0 0 0 0", // two hexsides
-        "1.2.2 0 1 100 0 0 0 0",
-        "1.2.2 128 1 100 0 0 0 0",
-        "1.2.2 -1 1 100 0 0 0 0",
+        "1.2.2 0 1 100 0 0 0 0", "1.2.2 128 1 100 0 0 0 0", "1.2.2 -1 1 100 0 0 0 0",
         "1.2.2 1 5 100 0 0 0 0", // position too
         "1.2.2 1 1 100 0 0",     // ends early
         "1.2.2 1 1 100 0 0 x 0",
@@ -229,8 +227,8 @@ TEST_F(UnitStateTest, StackTextRoundTripAndOldForms) {
     EXPECT_EQ(ListAt(old.units, 1)->value.facing, Direction(Direction::DownRight));
     EXPECT_EQ(ListAt(old.units, 1)->value.strength, 600);
 
-    for (const char* bad : {"1 0 0 1 0 1 1 100 0 0 0 0", "1 0 0 1 9.9 1 1 100 0 0 0 0",
-                            "1 0 0 -1", "1 0 0 2 1.2.2 1 1 100 0 0 0 0"}) {
+    for (const char* bad : {"1 0 0 1 0 1 1 100 0 0 0 0", "1 0 0 1 9.9 1 1 100 0 0 0 0", "1 0 0 -1",
+                            "1 0 0 2 1.2.2 1 1 100 0 0 0 0"}) {
         UnitStack failed;
         std::istringstream badText(bad);
         EXPECT_FALSE(failed.Read(badText, oob, 14)) << bad;

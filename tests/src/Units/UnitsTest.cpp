@@ -158,10 +158,10 @@ TEST_F(UnitsTest, CasualtiesCountLossesAndKeepTheMarksApart) {
 }
 
 TEST_F(UnitsTest, LossTotalsCountLeadersOnlyUnderTheLeaderRule) {
-    engine->losses[0] = 250;  // infantry side 0
-    engine->losses[3] = 50;   // cavalry side 1
-    engine->losses[4] = 2;    // guns side 0
-    engine->losses[7] = 100;  // supply side 1
+    engine->losses[0] = 250; // infantry side 0
+    engine->losses[3] = 50;  // cavalry side 1
+    engine->losses[4] = 2;   // guns side 0
+    engine->losses[7] = 100; // supply side 1
     engine->victoryRates[0][0] = 2;
     engine->victoryRates[1][1] = 5;
     engine->victoryRates[2][0] = 7;
@@ -201,7 +201,7 @@ TEST_F(UnitsTest, LostLeaderPointsByRankCommandAndFate) {
         int kind;
         int points;
     } cases[] = {
-        {"1.1", 0, LostLeader::Captured, 17},  // division: (100 + 4 x 9) / 8
+        {"1.1", 0, LostLeader::Captured, 17}, // division: (100 + 4 x 9) / 8
         {"1.1", 0, LostLeader::Wounded, 8},
         {"1.1", 0, LostLeader::Killed, 12},
         {"1.2.1", 0, LostLeader::Killed, 5},   // brigade: 124 / 16 x 0.75

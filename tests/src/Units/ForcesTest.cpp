@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "src/Ai/Control.h"
+#include "src/Units/MapFile.h"
+#include "src/Units/OptionalRules.h"
+#include "src/Units/OrderOfBattleFile.h"
+#include "src/util/StartUp.h"
+#include "tests/support/SmallBattle.h"
+#include "tests/support/TestHome.h"
+
+namespace fs = std::filesystem;
+using testing_support::Place;
+using testing_support::Record;
+
+namespace {
+
+// A plain map of Clear hexes at level 0 in the map file's text form.
+std::string PlainMapText(int width, int height) {
+    std::ostringstream out;
+    out << "GARVESSA MAP 2\n" << width << ' ' << height << " 0 10\n";
+    const std::string clear(static_cast<std::size_t>(width), ' ');
+    const std::string level(static_cast<std::size_t>(width), '0');
+    for (int layer = 0; layer < 14; ++layer) {
+        for (int y = 0; y < height; ++y) {
+            out << (layer == 1 ? level : clear) << '\n';
+        }
+    }
+    return out.str();
+}
+
+// Every per-hex grid of the engine holds exactly one cell per hex of its map.
+void ExpectGridsFitTheMap(const Control& engine) {
+    const int w = engine.Width();
+    const int h = engine.Height();
+    auto fits = [&](const auto& grid) { return grid.Width() == w && grid.Height() == h; };
+    EXPECT_TRUE(fits(engine.stacks));
+    EXPECT_TRUE(fits(engine.objectives));
+    EXPECT_TRUE(fits(engine.spotted[0]));
+    EXPECT_TRUE(fits(engine.spotted[1]));
+    EXPECT_TRUE(fits(engine.supplySources));
+    EXPECT_TRUE(fits(engine.breastworks));
+    EXPECT_TRUE(fits(engine.bridges));
+    EXPECT_TRUE(fits(engine.fortifications));
+    EXPECT_TRUE(fits(engine.hexWord));
+    EXPECT_TRUE(fits(engine.lossMarks));
+    EXPECT_TRUE(fits(engine.trail));
+    ASSERT_EQ(static_cast<int>(engine.casualties.size()), engine.CasualtyGridCount());
+    for (const auto& grid : engine.casualties) {
+        EXPECT_TRUE(fits(grid));
+    }
+}
+
+class ForcesTest : public ::testing::Test {
+protected:
+    testing_support::TestHome home;
+    Control engine;
+
+    void CopyData(const std::string& relative) {
+        const fs::path target = home.Path() / relative;
+        fs::create_directories(target.parent_path());
+        fs::copy_file(fs::path(GARVESSA_SOURCE_DIR) / "data" / relative, target,
+                      fs::copy_options::overwrite_existing);
+    }
+    void Name(const char* map, const char* oob, const char* parameters = "") {
+        engine.mapFileName = map;
+        engine.oobFileName = oob;
+        engine.parameterFileName = parameters;
+    }
+    // A 6 x 4 map and the small order of battle, loaded.
+    void LoadSmallBattle() {
+        home.Write("Maps/small.map", PlainMapText(6, 4));
+        home.Write("OOBs/small.oob", testing_support::kSmallOrderOfBattle);
+        Name("Maps/small.map", "OOBs/small.oob");
+        ASSERT_TRUE(engine.LoadMapAndOrderOfBattle()) << engine.loadError;
+    }
+};
+
+TEST_F(ForcesTest, AFreshEngineHoldsAnEmptyOneHexBattle) {
+    EXPECT_EQ(engine.Width(), 1);
+    EXPECT_EQ(engine.Height(), 1);
+    EXPECT_EQ(engine.writeVersion, 14);
+    EXPECT_EQ(engine.readVersion, 14);
+    EXPECT_TRUE(engine.scriptNames);
+    ASSERT_EQ(engine.aiScriptCount, 1);
+    ASSERT_EQ(engine.aiScripts.size(), 1u);
+    EXPECT_STREQ(engine.aiScripts[0].name.c_str(), "A/I Script #0");
+    EXPECT_EQ(engine.aiScriptSelected, 0);
+    for (int word : engine.headerWords) {
+        EXPECT_EQ(word, 1);
+    }
+    EXPECT_EQ(engine.year, 1792);
+    EXPECT_EQ(engine.hour, 12);
+    EXPECT_EQ(engine.turn, 1);
+    EXPECT_EQ(engine.lastTurn, 1);
+    EXPECT_EQ(engine.rules, 0u);
+    ExpectGridsFitTheMap(engine);
+    EXPECT_EQ(engine.supplySources(0, 0), -1);
+    EXPECT_EQ(engine.objectives(0, 0).owner, -1);
+    EXPECT_EQ(engine.bridges(0, 0).direction, Direction(Direction::None));
+    EXPECT_EQ(engine.CasualtyGridCount(), 3);
+}
+
+TEST_F(ForcesTest, SetRulesDropsThePhaseWithoutPhasePlay) {
+    const struct {
+        std::uint32_t mask;
+        int phase;
+    } cases[] = {{0, 0}, {OptionalRule::Phases, 2}, {~OptionalRule::Phases, 0}, {0xFFFFFFFF, 2}};
+    for (const auto& c : cases) {
+        engine.phase = 2;
+        engine.SetRules(c.mask);
+        EXPECT_EQ(engine.rules, c.mask);
+        EXPECT_EQ(engine.phase, c.phase) << std::hex << c.mask;
+    }
+}
+
+TEST_F(ForcesTest, StatusTextGivesDateSideAndPhase) {
+    CharString text;
+    engine.StatusText(text);
+    EXPECT_STREQ(text.c_str(), "12:00N  January 1 1792, French Turn, Turn 1 of 1");
+
+    engine.SetRules(OptionalRule::Phases);
+    engine.side = 1;
+    engine.phase = 1;
+    engine.turn = 3;
+    engine.lastTurn = 12;
+    engine.hour = 13;
+    engine.minute = 5;
+    engine.StatusText(text);
+    EXPECT_STREQ(text.c_str(), " 1:05PM January 1 1792, Allies Defensive Fire Phase, Turn 3 of 12");
+
+    SetSecondSideName("Coalition");
+    engine.SetRules(OptionalRule::SeparateMelee);
+    engine.phase = 3;
+    engine.StatusText(text);
+    EXPECT_STREQ(text.c_str(), " 1:05PM January 1 1792, Coalition Turn (Melee), Turn 3 of 12");
+}
+
+TEST_F(ForcesTest, ResetEmptiesTheBattleButKeepsMapAndFileNames) {
+    LoadSmallBattle();
+    Place(engine, "1.2.2", 2, 2);
+    engine.title = "Vesne";
+    engine.rules = 0x2;
+    engine.side = 1;
+    engine.turn = 4;
+    engine.losses[3] = 40;
+    engine.victoryRates[2][1] = 9;
+    engine.victoryThresholds[0] = 5;
+    engine.nationValues[1] = 2;
+    engine.ammunition[0] = 7;
+    engine.headerFlags = 0x6;
+    engine.advantage = 20;
+    engine.headerWords[2] = 5;
+    engine.season = 2;
+    engine.weather = 3;
+    engine.writeVersion = engine.readVersion = 9;
+    engine.scriptNames = false;
+    engine.objectives(1, 1) = ObjectiveRecord{10, 1, 0};
+    engine.spotted[1](3, 3) = 2;
+    engine.supplySources(0, 0) = 1;
+    engine.bridges(4, 1) = BridgeRecord{Direction::Up, 100};
+    engine.hexWord(2, 2) = Forces::HexMeleed;
+    engine.RecordCasualties(Record(engine, "1.2.4"), 5, 3, 8, true, true);
+    ListAppend(engine.removed, UnitState(Record(engine, "1.2.3")));
+    ListAppend(engine.eliminated, UnitState(Record(engine, "3.2")));
+    ListAppend(engine.unitList, UnitState(Record(engine, "3.1")));
+    ListAppend(engine.lostLeaders, LostLeader());
+    ListAppend(engine.arrived[1], UnitStack());
+    ListAppend(engine.reinforcements, ReinforcementEntry());
+    ListAppend(engine.releases, ReleaseEntry());
+    ListAppend(engine.withdrawals, WithdrawalEntry());
+    engine.TallyStrengths();
+    engine.aiScripts.resize(3);
+    engine.aiScriptCount = 3;
+    engine.aiScriptSelected = 2;
+
+    engine.Reset();
+
+    EXPECT_EQ(engine.Width(), 6);
+    EXPECT_EQ(engine.Height(), 4);
+    EXPECT_STREQ(engine.mapFileName.c_str(), "Maps/small.map");
+    EXPECT_STREQ(engine.oobFileName.c_str(), "OOBs/small.oob");
+    ExpectGridsFitTheMap(engine);
+    EXPECT_STREQ(engine.title.c_str(), "");
+    EXPECT_EQ(engine.rules, 0u);
+    EXPECT_EQ(engine.side, 0);
+    EXPECT_EQ(engine.turn, 1);
+    EXPECT_EQ(engine.losses[3], 0);
+    EXPECT_EQ(engine.victoryRates[2][1], 0);
+    EXPECT_EQ(engine.victoryThresholds[0], 0);
+    EXPECT_EQ(engine.nationValues[1], 0);
+    EXPECT_EQ(engine.ammunition[0], 0);
+    EXPECT_EQ(engine.headerFlags, 0u);
+    EXPECT_EQ(engine.advantage, 0);
+    EXPECT_EQ(engine.headerWords[2], 1);
+    EXPECT_EQ(engine.season, 0);
+    EXPECT_EQ(engine.weather, 0);
+    EXPECT_EQ(engine.writeVersion, 14);
+    EXPECT_EQ(engine.readVersion, 14);
+    EXPECT_TRUE(engine.scriptNames);
+    EXPECT_TRUE(engine.stacks(2, 2).IsEmpty());
+    EXPECT_EQ(engine.objectives(1, 1), ObjectiveRecord());
+    EXPECT_EQ(engine.spotted[1](3, 3), 0);
+    EXPECT_EQ(engine.supplySources(0, 0), -1);
+    EXPECT_EQ(engine.bridges(4, 1), BridgeRecord());
+    EXPECT_EQ(engine.hexWord(2, 2), 0);
+    EXPECT_FALSE(engine.HasCasualties(5, 3));
+    EXPECT_FALSE(engine.HasArtilleryLossMark(5, 3));
+    EXPECT_TRUE(engine.removed.IsEmpty());
+    EXPECT_TRUE(engine.eliminated.IsEmpty());
+    // Its units point at records that the next load frees.
+    EXPECT_TRUE(engine.unitList.IsEmpty());
+    EXPECT_TRUE(engine.lostLeaders.IsEmpty());
+    EXPECT_TRUE(engine.arrived[1].IsEmpty());
+    EXPECT_TRUE(engine.reinforcements.IsEmpty());
+    EXPECT_TRUE(engine.releases.IsEmpty());
+    EXPECT_TRUE(engine.withdrawals.IsEmpty());
+    EXPECT_TRUE(engine.strengthTable.IsEmpty());
+    ASSERT_EQ(engine.aiScripts.size(), 1u);
+    EXPECT_EQ(engine.aiScriptCount, 1);
+    EXPECT_EQ(engine.aiScriptSelected, 0);
+    EXPECT_STREQ(engine.aiScripts[0].name.c_str(), "A/I Script #0");
+}
+
+TEST_F(ForcesTest, LoadsOurMapOrderOfBattleAndParameters) {
+    CopyData("Maps/Vesne.map");
+    CopyData("OOBs/Vesne.oob");
+    CopyData("Data/standard.par");
+    Name("Maps/Vesne.map", "OOBs/Vesne.oob", "Data/standard.par");
+    ASSERT_TRUE(engine.LoadMapAndOrderOfBattle()) << engine.loadError;
+
+    Map alone;
+    ASSERT_TRUE(LoadMapFile(home.Path() / "Maps/Vesne.map", alone));
+    EXPECT_EQ(engine.Width(), alone.Width());
+    EXPECT_EQ(engine.Height(), alone.Height());
+    EXPECT_GT(engine.Width() * engine.Height(), 1);
+    OrderOfBattle oob;
+    std::ifstream oobFile(home.Path() / "OOBs/Vesne.oob", std::ios::binary);
+    ASSERT_TRUE(ReadOrderOfBattle(oobFile, oob));
+    EXPECT_EQ(engine.orderOfBattle.nationCount, oob.nationCount);
+    EXPECT_EQ(engine.orderOfBattle.TopLevelCount(), oob.TopLevelCount());
+    ExpectGridsFitTheMap(engine);
+    EXPECT_GT(engine.parameters.values.fatigueMaximum, 0);
+    EXPECT_EQ(engine.parameters.NationCount(), oob.nationCount);
+    EXPECT_EQ(engine.loadError, "");
+}
+
+// The order of battle of an earlier load was kept and the new one read on top.
+TEST_F(ForcesTest, ALoadReplacesTheOrderOfBattle) {
+    LoadSmallBattle();
+    const int records = engine.orderOfBattle.TopLevelCount();
+    Place(engine, "1.2.2", 1, 1);
+    ListAppend(engine.removed, UnitState(Record(engine, "3.2")));
+    ASSERT_TRUE(engine.LoadMapAndOrderOfBattle());
+    EXPECT_EQ(engine.orderOfBattle.TopLevelCount(), records);
+    EXPECT_EQ(engine.orderOfBattle.nationCount, 2);
+    EXPECT_TRUE(engine.stacks(1, 1).IsEmpty());
+    EXPECT_TRUE(engine.removed.IsEmpty()); // its record went with the old order of battle
+}
+
+TEST_F(ForcesTest, FailedLoadsLeaveGridsValidForTheMapThenHeld) {
+    home.Write("Maps/broken.map", "GARVESSA MAP 2\n6 4 0 10\n  \n");
+    home.Write("OOBs/broken.oob", "2\nFrench B Brigade\n\tNot the begin\n");
+    home.Write("Maps/wide.map", PlainMapText(9, 3));
+    struct Case {
+        const char* name;
+        const char* map;
+        const char* oob;
+        const char* parameters;
+        int width, height; // of the map after the load
+        bool oobKept;
+    } cases[] = {
+        {"missing order of battle", "Maps/wide.map", "OOBs/none.oob", "", 1, 1, false},
+        {"broken order of battle", "Maps/wide.map", "OOBs/broken.oob", "", 1, 1, false},
+        {"no order of battle named", "Maps/wide.map", "", "", 1, 1, false},
+        {"no map named", "", "OOBs/small.oob", "", 6, 4, true},
+        {"missing map", "Maps/none.map", "OOBs/small.oob", "", 6, 4, true},
+        {"map outside its folder", "../small.map", "OOBs/small.oob", "", 6, 4, true},
+        {"broken map", "Maps/broken.map", "OOBs/small.oob", "", 1, 1, true},
+        {"missing parameter file", "Maps/wide.map", "OOBs/small.oob", "Data/none.par", 9, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadSmallBattle();
+        Place(engine, "1.2.2", 0, 0);
+        Name(c.map, c.oob, c.parameters);
+        EXPECT_FALSE(engine.LoadMapAndOrderOfBattle());
+        EXPECT_NE(engine.loadError, "");
+        EXPECT_EQ(engine.Width(), c.width);
+        EXPECT_EQ(engine.Height(), c.height);
+        ExpectGridsFitTheMap(engine);
+        EXPECT_TRUE(engine.stacks(0, 0).IsEmpty());
+        EXPECT_EQ(engine.orderOfBattle.nationCount, c.oobKept ? 2 : 0);
+    }
+    // Without a parameter file named the load stands on the map and order of battle.
+    Name("Maps/wide.map", "OOBs/small.oob", "");
+    EXPECT_TRUE(engine.LoadMapAndOrderOfBattle());
+    EXPECT_EQ(engine.parameters.NationCount(), 2);
+}
+
+TEST_F(ForcesTest, ShiftMapMovesEveryHexValueIntoTheNewSize) {
+    LoadSmallBattle();
+    Place(engine, "1.2.2", 1, 1);
+    engine.objectives(5, 3) = ObjectiveRecord{10, 1, 0}; // leaves the map
+    engine.supplySources(0, 2) = 1;
+    engine.RecordCasualties(Record(engine, "1.2.4"), 1, 1, 8, true, false);
+    ReinforcementEntry entry;
+    entry.stack.hex = Hex(5, 0);
+    ListAppend(engine.reinforcements, entry);
+    AIScriptOrder kept;
+    kept.target = Hex(0, 0);
+    AIScriptOrder dropped;
+    dropped.target = Hex(4, 3);
+    ListAppend(engine.aiScripts[0].orders, kept);
+    ListAppend(engine.aiScripts[0].orders, dropped);
+
+    engine.ShiftMap(2, 1, 5, 4);
+    EXPECT_EQ(engine.stacks.Width(), 5);
+    EXPECT_EQ(engine.stacks.Height(), 4);
+    EXPECT_EQ(ListCount(engine.stacks(3, 2)), 1);
+    EXPECT_EQ(engine.supplySources(2, 3), 1);
+    EXPECT_EQ(engine.supplySources(0, 0), -1);
+    EXPECT_EQ(engine.CasualtiesAt(3, 2, 1), 8);
+    EXPECT_TRUE(engine.HasHorseLossMark(3, 2));
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            EXPECT_EQ(engine.objectives(x, y).value, 0);
+        }
+    }
+    EXPECT_EQ(ListAt(engine.reinforcements, 1)->value.stack.hex, Hex(4, 1)); // kept on the map
+    ASSERT_EQ(ListCount(engine.aiScripts[0].orders), 1);
+    EXPECT_EQ(ListAt(engine.aiScripts[0].orders, 1)->value.target, Hex(2, 1));
+}
+
+} // namespace
