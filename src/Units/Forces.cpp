@@ -254,9 +254,9 @@ void Forces::AllocateGrids() {
     breastworks.Allocate(w, h, DirectionSet());
     bridges.Allocate(w, h, BridgeRecord());
     hexWord.Allocate(w, h, 0);
+    arrivalSpent.Allocate(w, h, 0);
     fortifications.Allocate(w, h, 0);
 }
-    arrivalSpent.Allocate(w, h, 0);
 
 void Forces::ReleaseGrids() {
     stacks.Release();
@@ -269,9 +269,9 @@ void Forces::ReleaseGrids() {
     breastworks.Release();
     bridges.Release();
     hexWord.Release();
+    arrivalSpent.Release();
     fortifications.Release();
 }
-    arrivalSpent.Release();
 
 void Forces::ClearGrids() {
     stacks.Fill(List<UnitState>());
@@ -286,9 +286,9 @@ void Forces::ClearGrids() {
     breastworks.Fill(DirectionSet());
     bridges.Fill(BridgeRecord());
     hexWord.Fill(0);
+    arrivalSpent.Fill(0);
     fortifications.Fill(0);
 }
-    arrivalSpent.Fill(0);
 
 // ---------------------------------------------------------------------------
 // Loading the map and the order of battle (slot 12)
@@ -399,9 +399,9 @@ CharString Forces::PhaseReports(List<Hex>& hexes, List<Arrival>& arrivals, List<
         }
     }
     hexWord.Fill(0);
+    arrivalSpent.Fill(0);
     return text;
 }
-    arrivalSpent.Fill(0);
 
 // ---------------------------------------------------------------------------
 // Hex queries
@@ -899,9 +899,9 @@ void Forces::ShiftMap(int dx, int dy, int newWidth, int newHeight) {
     ShiftGrid(breastworks, dx, dy, w, h, DirectionSet());
     ShiftGrid(bridges, dx, dy, w, h, BridgeRecord());
     ShiftGrid(hexWord, dx, dy, w, h, 0);
+    ShiftGrid(arrivalSpent, dx, dy, w, h, 0);
     ShiftGrid(fortifications, dx, dy, w, h, 0u);
     for (ReinforcementEntry& entry : reinforcements) {
-    ShiftGrid(arrivalSpent, dx, dy, w, h, 0);
         Hex& hex = entry.stack.hex;
         hex.x = std::clamp(hex.x + dx, 0, w - 1);
         hex.y = std::clamp(hex.y + dy, 0, h - 1);
