@@ -33,6 +33,9 @@ constexpr int TypeHorseArtillery = 3;
 
 // Casualty words of forces 0-2 carry the hex's loss mark in this bit.
 constexpr int CasualtyMarkBit = 0x4000;
+// The stored hex word: hexWord in the low half, the arrival counter above.
+constexpr int HexWordRecordBits = 0xFFFF;
+constexpr int ArrivalRecordMax = 0x7FFF;
 
 bool IsKind(const UnitState& unit, int kind) {
     return unit.item != nullptr && unit.item->Kind() == kind;
@@ -569,6 +572,17 @@ void Forces::SetCasualtyWord(int x, int y, int force, int word) {
         word &= ~CasualtyMarkBit;
     }
     casualties[static_cast<std::size_t>(force)](x, y) = word;
+}
+
+int Forces::HexWordRecord(int x, int y) const {
+    const int counter = std::clamp(arrivalSpent(x, y), 0, ArrivalRecordMax);
+    return (hexWord(x, y) & HexWordRecordBits) | (counter << 16);
+}
+
+void Forces::SetHexWordRecord(int x, int y, int word) {
+    const auto bits = static_cast<std::uint32_t>(word);
+    hexWord(x, y) = static_cast<int>(bits & HexWordRecordBits);
+    arrivalSpent(x, y) = static_cast<int>((bits >> 16) & ArrivalRecordMax);
 }
 
 // ---------------------------------------------------------------------------

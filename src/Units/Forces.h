@@ -111,6 +111,11 @@ public:
     // its reader.
     int CasualtyWord(int x, int y, int force) const;
     void SetCasualtyWord(int x, int y, int force, int word);
+    // The hex word as the battle file and the hex state record carry it: the
+    // bits of hexWord in the low half, the arrival counter (at most 0x7FFF)
+    // above them; and its reader.
+    int HexWordRecord(int x, int y) const;
+    void SetHexWordRecord(int x, int y, int word);
 
     // Unit placement and removal.
     void PlaceUnit(const UnitState& unit, int x, int y, bool atFront);

@@ -552,6 +552,17 @@ TEST_F(ChangesTest, TwoArrivingGroupsOnOneHexShareTheArrivalCounter) {
     EXPECT_EQ(engine->arrivalSpent(2, 2), 9);
     EXPECT_EQ(engine->hexWord(2, 2), Forces::HexMeleed | Forces::HexBridgeAttacked);
 
+    // Saved, the counter rides above the hex word's bits and comes back apart.
+    const int record = engine->HexWordRecord(2, 2);
+    EXPECT_EQ(record, Forces::HexMeleed | Forces::HexBridgeAttacked | (9 << 16));
+    engine->SetHexWordRecord(4, 4, record);
+    EXPECT_EQ(engine->hexWord(4, 4), Forces::HexMeleed | Forces::HexBridgeAttacked);
+    EXPECT_EQ(engine->arrivalSpent(4, 4), 9);
+    engine->SetHexWordRecord(4, 4, Forces::HexMeleed); // an older file: no counter
+    EXPECT_EQ(engine->arrivalSpent(4, 4), 0);
+    engine->arrivalSpent(3, 3) = 1 << 20;
+    EXPECT_EQ(engine->HexWordRecord(3, 3), 0x7FFF << 16);
+
     // The counter goes with the hex word at the next Movement phase's work.
     List<Hex> hexes;
     List<Arrival> arrivals;
