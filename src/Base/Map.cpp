@@ -1,6 +1,7 @@
 #include "src/Base/Map.h"
 
 #include "common/addons/lib/ProcessState.h"
+#include "src/util/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -43,6 +44,24 @@ bool IsTerrainLetter(char c) {
     default:
         return false;
     }
+}
+
+// True at the first character that is no terrain letter, or at the end.
+bool ScanTerrainLayer(std::istream& in, int width, int height, bool scrambled) {
+    RotorMachine& machine = GetProcessState().rotorMachine;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int c = in.get();
+            if (c == std::char_traits<char>::eof())
+                return true;
+            const char ch =
+                scrambled ? machine.Translate(static_cast<char>(c)) : static_cast<char>(c);
+            if (!IsTerrainLetter(ch))
+                return true;
+        }
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return false;
 }
 
 } // namespace
@@ -323,20 +342,14 @@ const Map::LabelNode* Map::NearestLabel(double x, double y) const {
 }
 
 bool Map::MapGibberish(std::istream& in, int width, int height, bool scrambled) const {
-    RotorMachine& machine = GetProcessState().rotorMachine;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int c = in.get();
-            if (c == std::char_traits<char>::eof())
-                return true;
-            const char ch =
-                scrambled ? machine.Translate(static_cast<char>(c)) : static_cast<char>(c);
-            if (!IsTerrainLetter(ch))
-                return true;
-        }
-        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    return false;
+    if (TraceLevel() > 2)
+        LogMessage(LogDest::Engine, false, LogSeverity::Trace, 0, LOG_HERE, "MapGibberish",
+                   "entering %s()", "MapGibberish");
+    const bool gibberish = ScanTerrainLayer(in, width, height, scrambled);
+    if (TraceLevel() > 2)
+        LogMessage(LogDest::Engine, false, LogSeverity::Trace, 0, LOG_HERE, "MapGibberish",
+                   "exiting %s()", "MapGibberish");
+    return gibberish;
 }
 
 bool Map::AcceptSize(int checksum) const {

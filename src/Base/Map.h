@@ -82,6 +82,7 @@ public:
     bool IsObstacleHexside(int x, int y, Direction d, int kind) const;
 
     const List<MapLabel>& Labels() const { return labels_; }
+    List<MapLabel>& Labels() { return labels_; }
     LabelNode* AddLabel(const MapLabel& label);
     // At the end when node is null.
     LabelNode* InsertLabelBefore(LabelNode* node, const MapLabel& label);

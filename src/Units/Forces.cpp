@@ -294,7 +294,7 @@ void Forces::ClearGrids() {
 }
 
 // ---------------------------------------------------------------------------
-// Loading the map and the order of battle (slot 12)
+// Loading the map and the order of battle
 
 bool Forces::LoadMapAndOrderOfBattle() {
     loadError.clear();

@@ -3,12 +3,13 @@
 // names in the parameter file, meanings and limits are listed in
 // ParameterFields.cpp and docs/parameter-format.md; a new value goes into all
 // three (and into data/Data/standard.par).
+#include "src/Base/MapCell.h"
+
 #include <array>
 
-#include "src/Base/MapCell.h" // kTerrainCount: Blocked .. Field
-
 inline constexpr int kParameterForces = 6;
-inline constexpr int kHexsideFeatureCount = 12; // Path .. Fort
+// kTerrainCount (Blocked .. Field) comes with the map cell.
+inline constexpr int kHexsideFeatureCount = kFeatureCount; // Path .. Fort
 
 using ForceValues = std::array<int, kParameterForces>;
 using TerrainValues = std::array<int, kTerrainCount>;

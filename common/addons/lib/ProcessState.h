@@ -12,6 +12,7 @@
 #include "common/addons/lib/RandomMTW.h"
 #include "common/addons/lib/RandomSC.h"
 #include "common/addons/lib/ShellState.h"
+#include "src/Units/MapFile.h"
 #include "src/Units/RotorMachine.h"
 #include "src/Units/WeaponNamesFile.h"
 #include "src/util/Files.h"
@@ -22,8 +23,10 @@ struct ProcessState {
     // The global generators, seeded from the clock when the state is built.
     RandomSC randomSC;
     RandomMTW randomMTW;
-    // The map layers' descrambler, set up afresh for every map read or written.
+    // The map layers' descrambler, set up afresh for every map read or written,
+    // and the map password setting.
     RotorMachine rotorMachine;
+    MapFileState mapFile;
     // The names of "Data/weapon.dat", read on first use.
     WeaponNames weaponNames;
 

@@ -227,14 +227,14 @@ TEST_F(ForcesTest, ResetEmptiesTheBattleButKeepsMapAndFileNames) {
 }
 
 TEST_F(ForcesTest, LoadsOurMapOrderOfBattleAndParameters) {
-    CopyData("Maps/Vesne.map");
+    CopyData("Maps/VellValley.map");
     CopyData("OOBs/Vesne.oob");
     CopyData("Data/standard.par");
-    Name("Maps/Vesne.map", "OOBs/Vesne.oob", "Data/standard.par");
+    Name("Maps/VellValley.map", "OOBs/Vesne.oob", "Data/standard.par");
     ASSERT_TRUE(engine.LoadMapAndOrderOfBattle()) << engine.loadError;
 
     Map alone;
-    ASSERT_TRUE(LoadMapFile(home.Path() / "Maps/Vesne.map", alone));
+    ASSERT_TRUE(LoadMapFile(home.Path() / "Maps/VellValley.map", alone));
     EXPECT_EQ(engine.Width(), alone.Width());
     EXPECT_EQ(engine.Height(), alone.Height());
     EXPECT_GT(engine.Width() * engine.Height(), 1);

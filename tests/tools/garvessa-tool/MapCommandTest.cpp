@@ -1,0 +1,125 @@
+// garvessa-tool map, run as the program it is.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "common/addons/lib/ProcessState.h"
+#include "src/Units/MapFile.h"
+#include "tests/support/MapFixtures.h"
+#include "tests/support/TestHome.h"
+
+namespace {
+
+using testing_support::SameMap;
+using testing_support::TestHome;
+
+const std::string kTool = std::string(GARVESSA_BINARY_DIR) + "/bin/garvessa-tool";
+const std::string kValley = std::string(GARVESSA_SOURCE_DIR) + "/data/Maps/VellValley.map";
+
+struct ToolRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class MapCommandTest : public ::testing::Test {
+protected:
+    ToolRun Tool(const std::string& args) {
+        const std::string errFile = (home_.Path() / "stderr.txt").string();
+        const std::string command = "'" + kTool + "' " + args + " 2>'" + errFile + "'";
+        ToolRun run{-1, "", ""};
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr)
+            return run;
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            run.out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = home_.Read("stderr.txt");
+        return run;
+    }
+    Map Load(const std::filesystem::path& path) {
+        Map map;
+        std::string error;
+        EXPECT_TRUE(LoadMapFile(path, map, {}, &error)) << error;
+        return map;
+    }
+
+    TestHome home_;
+};
+
+TEST_F(MapCommandTest, ConvertRoundTripsTheValleyThroughThePlainVersion) {
+    const auto plain = home_.Path() / "plain.map";
+    const auto again = home_.Path() / "again.map";
+    ToolRun run = Tool("map convert '" + kValley + "' '" + plain.string() + "' --version 2");
+    ASSERT_EQ(run.code, 0) << run.err;
+    run = Tool("map convert '" + plain.string() + "' '" + again.string() + "'");
+    ASSERT_EQ(run.code, 0) << run.err;
+    run = Tool("map check '" + again.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, again.string() + ": 60 x 40 hexes, version 3, 17 labels\n");
+    EXPECT_EQ(home_.Read("plain.map").rfind("GARVESSA MAP 2\n", 0), 0u);
+    const Map original = Load(kValley);
+    EXPECT_TRUE(SameMap(original, Load(plain)));
+    EXPECT_TRUE(SameMap(original, Load(again)));
+}
+
+TEST_F(MapCommandTest, DescribeGivesTheHexText) {
+    ToolRun run = Tool("map describe '" + kValley + "' 23 8");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, std::string(Load(kValley).DescribeHex(23, 8).c_str()) + "\n");
+    EXPECT_EQ(run.out.rfind("Ford ", 0), 0u) << run.out;
+}
+
+TEST_F(MapCommandTest, FailuresExitNonZeroWithOneLine) {
+    home_.Write("short.map", "GARVESSA MAP 2\n3 3 0 10\nvvv\n");
+    const std::string shortMap = (home_.Path() / "short.map").string();
+    struct Case {
+        std::string args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"map check '" + shortMap + "'", "short.map: the map file ends inside the terrain layer"},
+        {"map check nowhere.map", "nowhere.map: cannot open"},
+        {"map check '" + kValley + "' --password other", "wrong map password"},
+        {"map describe '" + kValley + "' 60 0", "hex (60, 0) is not on the 60 x 40 map"},
+        {"map describe '" + kValley + "' x 0", "X and Y must be whole numbers"},
+        {"map convert '" + kValley + "' out.map --version 4", "--version must be 1 to 3"},
+        {"map convert '" + kValley + "' out.map --version", "--version needs a value"},
+        {"map check '" + kValley + "' --version 2", "--version belongs to map convert"},
+        {"map check '" + kValley + "' --fast", "unknown option --fast"},
+        {"map check", "takes 1 file"},
+        {"map frobnicate x", "unknown map command 'frobnicate'"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Tool(c.args);
+        EXPECT_NE(run.code, 0) << c.args;
+        EXPECT_EQ(run.err.rfind("garvessa-tool: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << " -> " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home_.Path() / "out.map"));
+}
+
+// The password serves reading and writing alike: a plain copy goes between.
+TEST_F(MapCommandTest, PasswordSealsAndReads) {
+    const auto plain = home_.Path() / "plain.map";
+    const auto sealed = home_.Path() / "sealed.map";
+    const std::string withPassword = " --password Ostry";
+    EXPECT_NE(Tool("map convert '" + kValley + "' '" + sealed.string() + "'" + withPassword).code,
+              0)
+        << "read the valley with a password it was not sealed with";
+    ASSERT_EQ(Tool("map convert '" + kValley + "' '" + plain.string() + "' --version 2").code, 0);
+    ASSERT_EQ(
+        Tool("map convert '" + plain.string() + "' '" + sealed.string() + "'" + withPassword).code,
+        0);
+    EXPECT_NE(Tool("map check '" + sealed.string() + "'").code, 0);
+    EXPECT_EQ(Tool("map check '" + sealed.string() + "'" + withPassword).code, 0);
+}
+
+} // namespace
