@@ -37,6 +37,9 @@ constexpr int TypeHorseArtillery = 3;
 
 // Casualty words of forces 0-2 carry the hex's loss mark in this bit.
 constexpr int CasualtyMarkBit = 0x4000;
+// The stored hex word: hexWord in the low half, the arrival counter above.
+constexpr int HexWordRecordBits = 0xFFFF;
+constexpr int ArrivalRecordMax = 0x7FFF;
 
 bool IsKind(const UnitState& unit, int kind) {
     return unit.item != nullptr && unit.item->Kind() == kind;
@@ -258,6 +261,7 @@ void Forces::AllocateGrids() {
     breastworks.Allocate(w, h, DirectionSet());
     bridges.Allocate(w, h, BridgeRecord());
     hexWord.Allocate(w, h, 0);
+    arrivalSpent.Allocate(w, h, 0);
     fortifications.Allocate(w, h, 0);
 }
 
@@ -272,6 +276,7 @@ void Forces::ReleaseGrids() {
     breastworks.Release();
     bridges.Release();
     hexWord.Release();
+    arrivalSpent.Release();
     fortifications.Release();
 }
 
@@ -288,6 +293,7 @@ void Forces::ClearGrids() {
     breastworks.Fill(DirectionSet());
     bridges.Fill(BridgeRecord());
     hexWord.Fill(0);
+    arrivalSpent.Fill(0);
     fortifications.Fill(0);
 }
 
@@ -465,6 +471,7 @@ CharString Forces::PhaseReports(List<Hex>& hexes, List<Arrival>& arrivals, List<
         }
     }
     hexWord.Fill(0);
+    arrivalSpent.Fill(0);
     return text;
 }
 
@@ -634,6 +641,17 @@ void Forces::SetCasualtyWord(int x, int y, int force, int word) {
         word &= ~CasualtyMarkBit;
     }
     casualties[static_cast<std::size_t>(force)](x, y) = word;
+}
+
+int Forces::HexWordRecord(int x, int y) const {
+    const int counter = std::clamp(arrivalSpent(x, y), 0, ArrivalRecordMax);
+    return (hexWord(x, y) & HexWordRecordBits) | (counter << 16);
+}
+
+void Forces::SetHexWordRecord(int x, int y, int word) {
+    const auto bits = static_cast<std::uint32_t>(word);
+    hexWord(x, y) = static_cast<int>(bits & HexWordRecordBits);
+    arrivalSpent(x, y) = static_cast<int>((bits >> 16) & ArrivalRecordMax);
 }
 
 // ---------------------------------------------------------------------------
@@ -964,6 +982,7 @@ void Forces::ShiftMap(int dx, int dy, int newWidth, int newHeight) {
     ShiftGrid(breastworks, dx, dy, w, h, DirectionSet());
     ShiftGrid(bridges, dx, dy, w, h, BridgeRecord());
     ShiftGrid(hexWord, dx, dy, w, h, 0);
+    ShiftGrid(arrivalSpent, dx, dy, w, h, 0);
     ShiftGrid(fortifications, dx, dy, w, h, 0u);
     for (ReinforcementEntry& entry : reinforcements) {
         Hex& hex = entry.stack.hex;

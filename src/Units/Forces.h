@@ -140,6 +140,11 @@ public:
     // its reader.
     int CasualtyWord(int x, int y, int force) const;
     void SetCasualtyWord(int x, int y, int force, int word);
+    // The hex word as the battle file and the hex state record carry it: the
+    // bits of hexWord in the low half, the arrival counter (at most 0x7FFF)
+    // above them; and its reader.
+    int HexWordRecord(int x, int y) const;
+    void SetHexWordRecord(int x, int y, int word);
 
     // Unit placement and removal.
     void PlaceUnit(const UnitState& unit, int x, int y, bool atFront);
@@ -218,6 +223,10 @@ public:
     int weather = 0;
     HexGrid<unsigned> fortifications;
     HexGrid<int> hexWord;
+    // Movement that the arrivals placed on each hex this turn have used up:
+    // the next arriving group starts with it spent. Kept apart from hexWord's
+    // bits and cleared with it.
+    HexGrid<int> arrivalSpent;
     List<UnitState> removed;
     List<UnitState> eliminated;
     List<UnitState> unitList;
