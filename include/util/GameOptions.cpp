@@ -1,4 +1,4 @@
-#include "common/addons/lib/GameOptions.h"
+#include "include/util/GameOptions.h"
 
 #include "common/addons/lib/ProcessState.h"
 #include "platform/profile/ProfileStore.h"

@@ -1,4 +1,4 @@
-#include "common/addons/lib/GameEvents.h"
+#include "src/util/GameEvents.h"
 
 #include <stdexcept>
 #include <string>

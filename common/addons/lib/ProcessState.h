@@ -7,15 +7,15 @@
 // member initializer (or set it in the constructor); ResetProcessState()
 // destroys the old state before building the new one, so fields need not be
 // copyable or movable.
-#include "common/addons/lib/GameEvents.h"
-#include "common/addons/lib/GameOptions.h"
 #include "common/addons/lib/RandomMTW.h"
 #include "common/addons/lib/RandomSC.h"
 #include "common/addons/lib/ShellState.h"
+#include "include/util/GameOptions.h"
 #include "src/Units/MapFile.h"
 #include "src/Units/RotorMachine.h"
 #include "src/Units/WeaponNamesFile.h"
 #include "src/util/Files.h"
+#include "src/util/GameEvents.h"
 #include "src/util/Log.h"
 #include "src/util/StartUp.h"
 
