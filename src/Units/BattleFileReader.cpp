@@ -355,7 +355,7 @@ bool BattleFileReader::HexWordLine() {
     if (!(in_ >> word)) {
         return SectionFailed(BattleSection::HexWord, "the hex word cannot be read");
     }
-    f_.hexWord(hex.x, hex.y) = word;
+    f_.SetHexWordRecord(hex.x, hex.y, word);
     return true;
 }
 

@@ -103,9 +103,9 @@ void BattleFileWriter::Schedules() {
 void BattleFileWriter::PerHexWords() {
     for (int x = 0; x < f_.Width(); ++x) {
         for (int y = 0; y < f_.Height(); ++y) {
-            if (f_.hexWord(x, y) != 0) {
-                out_ << BattleSection::HexWord << ' ' << x << ' ' << y << ' ' << f_.hexWord(x, y)
-                     << '\n';
+            const int word = f_.HexWordRecord(x, y);
+            if (word != 0) {
+                out_ << BattleSection::HexWord << ' ' << x << ' ' << y << ' ' << word << '\n';
             }
         }
     }

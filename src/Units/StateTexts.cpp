@@ -36,7 +36,7 @@ void StateTexts::WriteHexState(const Forces& f, std::ostream& out, const Hex& he
         UnitStateText(unit, out, f.orderOfBattle);
     }
     out << ' ' << f.spotted[0](x, y) << ' ' << f.spotted[1](x, y) << ' ' << f.objectives(x, y).owner
-        << ' ' << f.hexWord(x, y);
+        << ' ' << f.HexWordRecord(x, y);
     for (int k = 0; k < f.CasualtyGridCount(); ++k) {
         out << ' ' << f.CasualtyWord(x, y, k);
     }
@@ -97,7 +97,7 @@ bool StateTexts::ReadHexFields(Forces& f, const Hex& hex, std::istream& in, bool
     if (!(in >> word)) {
         return false;
     }
-    f.hexWord(x, y) = word;
+    f.SetHexWordRecord(x, y, word);
     for (int k = 0; k < f.CasualtyGridCount(); ++k) {
         int casualties = 0;
         if (!(in >> casualties)) {

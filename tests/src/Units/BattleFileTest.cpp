@@ -112,6 +112,19 @@ TEST_F(BattleFileTest, SavingWritesTheScenarioBackAndASecondRoundTripIsIdentical
     EXPECT_EQ(SaveText(*again), first);
 }
 
+TEST_F(BattleFileTest, TheArrivalCounterIsSavedWithTheHexWord) {
+    ASSERT_TRUE(Load(Scenario()));
+    engine->arrivalSpent(2, 3) = 9;
+    engine->arrivalSpent(4, 1) = 3;
+    const std::string saved = SaveText(*engine);
+    ASSERT_TRUE(Load(saved)) << engine->loadError;
+    EXPECT_EQ(engine->hexWord(2, 3), Forces::HexMeleed);
+    EXPECT_EQ(engine->arrivalSpent(2, 3), 9);
+    EXPECT_EQ(engine->hexWord(4, 1), 0);
+    EXPECT_EQ(engine->arrivalSpent(4, 1), 3);
+    EXPECT_EQ(SaveText(*engine), saved);
+}
+
 // The sections of a battle text as blocks of records, each record beginning
 // with its code at the start of a line (stack and schedule records go on over
 // indented lines).

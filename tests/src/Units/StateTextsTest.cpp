@@ -31,6 +31,7 @@ protected:
         f.spotted[1](hex.x, hex.y) = 2;
         f.objectives(hex.x, hex.y).owner = 1;
         f.hexWord(hex.x, hex.y) = 0x100;
+        f.arrivalSpent(hex.x, hex.y) = 6;
         f.SetCasualtyWord(hex.x, hex.y, 1, 120);
         f.breastworks(hex.x, hex.y) = DirectionSet(0x21);
         f.bridges(hex.x, hex.y) = BridgeRecord{Direction(Direction::Down), 90};
@@ -52,6 +53,7 @@ TEST_F(StateTextsTest, AHexStateCarriesEverythingToTheOtherMachine) {
     EXPECT_EQ(HexText(*other, Hex(4, 0)), text);
     EXPECT_EQ(ListCount(other->stacks(4, 0)), 2) << "the stack is replaced";
     EXPECT_EQ(ListAt(other->stacks(4, 0), 2)->value.flags2, 0x8u);
+    EXPECT_EQ(other->arrivalSpent(4, 0), 6) << "the arrival counter rides with the hex word";
 }
 
 TEST_F(StateTextsTest, SpottingIsTakenOverOnlyWhenAsked) {
