@@ -39,6 +39,8 @@ ApplWindow::~ApplWindow() = default;
 bool ApplWindow::OnCreate() {
     if (!XCWindow::OnCreate())
         return false;
+    // Made with the window, so the status line has its place before the first paint.
+    statusBar()->setSizeGripEnabled(true);
     MainMenu::Build(menuBar());
     AttachMenuBar(menuBar());
     NameSecondSideMenuItems();

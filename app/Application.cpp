@@ -26,8 +26,10 @@ Application::~Application() {
 }
 
 bool Application::InitInstance() {
+    ShellState& shell = GetProcessState().shellState;
+    shell.commandLineCopy = commandLineText_.substr(0, ShellState::kCommandLineCopySize);
     commandLine_ = ParseCommandLine(commandLineText_);
-    GetProcessState().shellState.gettingStarted = commandLine_.gettingStarted;
+    shell.gettingStarted = commandLine_.gettingStarted;
 
     StartUpSettings settings;
     settings.commandLine = commandLineText_;

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ProgramAccel.h"
+#include "app/ProgramIcon.h"
 #include "platform/messagebox/MessageBoxHook.h"
 #include "src/util/Log.h"
 #include "src/util/StartUp.h"
@@ -22,6 +23,7 @@ bool MainWindow::OnCreate() {
     if (!FileMenu::OnCreate())
         return false;
     accelerators_ = std::make_unique<ProgramAccel>(this, [this](int id) { ExecuteCommand(id); });
+    setWindowIcon(ProgramIcon::Make());
     return true;
 }
 

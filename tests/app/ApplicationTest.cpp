@@ -56,6 +56,16 @@ TEST(Application, StartUpShowsTheMainWindowAndLogsTheCommandLine) {
     EXPECT_EQ(platform::Profile().File(), run.home.Path() / "config/Brannoch/Garvessa.ini");
 }
 
+TEST(Application, TheCommandLineCopyHoldsAtMostItsFirst256Bytes) {
+    const std::string name(300, 'n');
+    ApplicationRun run({"-o", name});
+    ASSERT_TRUE(run.app->InitInstance());
+    const std::string& copy = GetProcessState().shellState.commandLineCopy;
+    EXPECT_EQ(copy, ("-o " + name).substr(0, 256));
+    // The parsed name is not cut with the copy.
+    EXPECT_EQ(run.app->GetMainWindow()->Start().fileName, name);
+}
+
 struct ExitCase {
     const char* name;
     std::vector<std::string> args;
@@ -65,7 +75,9 @@ struct ExitCase {
     std::vector<std::string> launcherArgs;
 };
 
-void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ApplicationExit : public testing::TestWithParam<ExitCase> {};
 

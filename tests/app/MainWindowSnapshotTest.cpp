@@ -3,8 +3,10 @@
 // at from a build machine: ctest -R MainWindowSnapshot
 #include "app/MainWindow.h"
 
-#include "common/addons/lib/ProcessState.h"
+#include "src/util/Files.h"
+#include "tests/support/BundledData.h"
 #include "tests/support/FakePrompter.h"
+#include "tests/support/TestHome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -20,13 +23,16 @@
 namespace {
 
 TEST(MainWindowSnapshot, WritesAPictureOfTheMainWindow) {
-    ResetProcessState();
+    // Our first scenario, as the program opens it at start-up.
+    testing_support::TestHome home;
+    SetHomeDirectory(testing_support::BundledFile("").string());
     testing_support::FakePrompter prompter;
     MainWindow window{StartArguments{}};
     ASSERT_TRUE(window.Create());
     window.resize(1024, 640);
     window.show();
     QApplication::processEvents();
+    EXPECT_NE(window.statusBar()->currentMessage(), "No battle loaded");
 
     const QImage picture = window.grab().toImage();
     ASSERT_FALSE(picture.isNull());

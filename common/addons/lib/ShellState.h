@@ -1,8 +1,15 @@
 #pragma once
-// Process-wide values of the program shell (held in ProcessState): the
-// outcome of a campaign battle, handed to the campaign launcher at exit, and
-// the request for the getting-started manual from the command line.
+// Process-wide values of the program shell (held in ProcessState): the copy
+// of the command line, the outcome of a campaign battle, handed to the
+// campaign launcher at exit, and the request for the getting-started manual
+// from the command line.
+#include <cstddef>
+#include <string>
+
 struct ShellState {
+    // The command line as the program got it, cut to its first 256 bytes.
+    static constexpr std::size_t kCommandLineCopySize = 256;
+    std::string commandLineCopy;
     // The battle's victory level; -1 while there is none.
     int campaignResult = -1;
     // 0; 1 when the battle was opened by e-mail from the command line; 2 when
