@@ -1,12 +1,19 @@
 #include "app/ApplWindow.h"
 
 #include "app/MainMenu.h"
+#include "src/Ai/Control.h"
+#include "src/util/Files.h"
+#include "src/util/Log.h"
 #include "src/util/StartUp.h"
 #include "xc/XCCurtain.h"
+
+#include <fstream>
+#include <locale>
 
 #include <QAction>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -22,7 +29,8 @@ constexpr std::pair<int, const char*> kSecondSideModes[] = {
 } // namespace
 
 ApplWindow::ApplWindow(const StartArguments& args)
-    : campaign_(args.campaign), campaignNumber_(args.campaignNumber) {
+    : engine_(std::make_unique<Control>()), startFile_(args.fileName), openBattle_(args.openFlag),
+      campaign_(args.campaign), campaignNumber_(args.campaignNumber) {
     setWindowTitle(QString::fromStdString(TitleText()));
 }
 
@@ -84,7 +92,9 @@ void ApplWindow::CreatePanels() {}
 void ApplWindow::DestroyPanels() {}
 
 std::string ApplWindow::GetStatusText() {
-    return std::string();
+    CharString text;
+    engine_->StatusText(text);
+    return text.c_str();
 }
 
 bool ApplWindow::AdvancePhase(bool) {
@@ -95,8 +105,44 @@ bool ApplWindow::IsLocalControl() {
     return true;
 }
 
+// Until the file-selection dialog and the start modes are in place, the
+// program opens the battle named on its command line, or our first scenario.
 bool ApplWindow::StartGame() {
-    return true;
+    const bool opened = OpenStartBattle();
+    statusBar()->showMessage(opened ? QString::fromStdString(GetStatusText())
+                                    : QString("No battle loaded"));
+    return opened;
+}
+
+bool ApplWindow::OpenStartBattle() {
+    const std::string name = startFile_.empty() ? kDefaultScenario : startFile_;
+    const std::string path = GameFile(openBattle_ ? SavesDirectoryName : ScenariosDirectory, name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        in.open(HomeDirectory() + "/" + path, std::ios::binary);
+    }
+    in.imbue(std::locale::classic());
+    bool opened = false;
+    if (in.is_open() && openBattle_) {
+        opened = engine_->Load(in, true);
+    } else if (in.is_open()) {
+        CharString report;
+        List<Hex> hexes;
+        List<Arrival> arrivals;
+        List<int> released;
+        List<int> withdrawn;
+        opened = engine_->NewBattle(in, report, hexes, arrivals, released, withdrawn);
+    }
+    if (opened) {
+        LogMessage(LogDest::Engine, false, LogSeverity::Info, 0, LOG_HERE, "ApplWindow::StartGame",
+                   "in %s(), opened %s: %s", "ApplWindow::StartGame", path.c_str(),
+                   engine_->title.c_str());
+    } else {
+        LogMessage(LogDest::Engine, false, LogSeverity::Warning, 0, LOG_HERE,
+                   "ApplWindow::StartGame", "in %s(), cannot open %s: %s", "ApplWindow::StartGame",
+                   path.c_str(), in.is_open() ? engine_->loadError.c_str() : "no such file");
+    }
+    return opened;
 }
 
 bool ApplWindow::StartPhase() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class Control;
 class XCCurtain;
 
 class ApplWindow : public XCWindow {
@@ -29,6 +30,11 @@ public:
     virtual bool StartGame();
     virtual bool StartPhase();
 
+    // The engine object: the whole state of the battle.
+    Control& Engine() { return *engine_; }
+    // The scenario the program opens when no file is named at start-up.
+    static constexpr const char* kDefaultScenario = "VellCrossing.scn";
+
     bool IsCampaignBattle() const { return campaign_; }
     int CampaignNumber() const { return campaignNumber_; }
     // True until the window has been shown and its start-up action run.
@@ -42,7 +48,11 @@ protected:
 private:
     void NameSecondSideMenuItems();
     void OnFirstPaint();
+    bool OpenStartBattle();
 
+    std::unique_ptr<Control> engine_;
+    std::string startFile_;
+    bool openBattle_;
     bool campaign_;
     int campaignNumber_;
     bool firstPaint_ = true;

@@ -1,7 +1,83 @@
 #include "src/Units/AIScript.h"
 
+#include <istream>
+#include <ostream>
 #include <string>
+
+#include "src/Units/BattleText.h"
+#include "src/Units/OrderOfBattle.h"
 
 CharString AIScriptName(int index) {
     return CharString(("A/I Script #" + std::to_string(index)).c_str());
+}
+
+namespace {
+
+// The rest of the order's line after its path.
+bool ReadOrder(std::istream& in, AIScriptOrder& order) {
+    if (!order.date.Read(in) || !order.target.Read(in) || !(in >> order.value)) {
+        return false;
+    }
+    if (order.value < AIScriptOrder::FirstKind || order.value > AIScriptOrder::LastKind) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool AIScript::Read(std::istream& in, const OrderOfBattle& oob, bool withName, int index) {
+    ListClear(orders);
+    int count = 0;
+    if (!(in >> count) || count < 0) {
+        return false;
+    }
+    CharString text;
+    if (withName) {
+        if (in.peek() == ' ') {
+            in.get();
+        }
+        text.ReadLine(in, '\n');
+        if (in.fail()) {
+            // A last script without orders may end the text right after its count.
+            if (!in.eof() || count > 0) {
+                return false;
+            }
+            in.clear(std::ios::eofbit);
+        }
+    } else {
+        SkipLine(in);
+    }
+    name = WithoutRecordMarks(text.View());
+    if (name.Length() == 0) {
+        name = AIScriptName(index);
+    }
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        AIScriptOrder order;
+        order.item = ReadItemPath(in, oob);
+        if (!in) {
+            return false;
+        }
+        if (order.item == nullptr) {
+            SkipLine(in);
+            continue;
+        }
+        if (!ReadOrder(in, order)) {
+            return false;
+        }
+        order.sequence = ++kept;
+        ListAppend(orders, order);
+    }
+    return true;
+}
+
+void AIScriptText(const AIScript& script, std::ostream& out, const OrderOfBattle& oob) {
+    out << ListCount(script.orders) << ' ' << WithoutRecordMarks(script.name.View()) << '\n';
+    for (const AIScriptOrder& order : script.orders) {
+        out << oob.ItemPath(order.item) << ' ';
+        order.date.Write(out);
+        out << ' ' << order.target.x << ' ' << order.target.y << ' ' << order.value << '\n';
+    }
 }

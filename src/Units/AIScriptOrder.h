@@ -7,6 +7,10 @@
 class Item;
 
 struct AIScriptOrder {
+    // Order kinds run from "Defend (Extreme)" to "Attack (Extreme)".
+    static constexpr int FirstKind = 0;
+    static constexpr int LastKind = 4;
+
     Item* item = nullptr;
     Date date;
     Hex target;

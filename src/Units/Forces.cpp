@@ -9,12 +9,16 @@
 #include <unordered_map>
 
 #include "common/addons/lib/ProcessState.h"
+#include "src/Units/BattleFileReader.h"
+#include "src/Units/BattleFileWriter.h"
 #include "src/Units/CompoundItem.h"
 #include "src/Units/Item.h"
 #include "src/Units/ItemText.h"
 #include "src/Units/MapFile.h"
 #include "src/Units/OptionalRules.h"
 #include "src/Units/OrderOfBattleFile.h"
+#include "src/Units/ScheduleChecks.h"
+#include "src/Units/StateTexts.h"
 #include "src/util/Dice.h"
 #include "src/util/Files.h"
 #include "src/util/HexGeometry.h"
@@ -363,27 +367,92 @@ bool Forces::LoadScenario(std::istream& in) {
     return true;
 }
 
-// The battle file and the schedules are read, written and checked by their
-// own code; until it is in place a battle file cannot be read or written and
-// no schedule is due.
-bool Forces::ReadBattleFile(std::istream&, bool) {
-    return false;
+bool Forces::ReadBattleFile(std::istream& in, bool currentFormat) {
+    in.imbue(std::locale::classic());
+    BattleFileReader reader(*this, in);
+    if (!reader.Read(currentFormat)) {
+        loadError = reader.Error();
+        return false;
+    }
+    loadError.clear();
+    return true;
 }
 
-bool Forces::WriteBattleFile(std::ostream&) {
-    return false;
+bool Forces::WriteBattleFile(std::ostream& out) {
+    out.imbue(std::locale::classic());
+    return BattleFileWriter(*this, out).Write();
 }
 
-CharString Forces::ReinforcementReport(List<Arrival>&) {
-    return CharString();
+CharString Forces::ReinforcementReport(List<Arrival>& arrivals) {
+    return ScheduleChecks(*this).Reinforcements(arrivals);
 }
 
-CharString Forces::ReleaseReport(List<int>&, List<Hex>&) {
-    return CharString();
+CharString Forces::ReleaseReport(List<int>& released, List<Hex>& hexes) {
+    return ScheduleChecks(*this).Releases(released, hexes);
 }
 
-CharString Forces::WithdrawalReport(List<int>&, List<Hex>&) {
-    return CharString();
+CharString Forces::WithdrawalReport(List<int>& withdrawn, List<Hex>& hexes) {
+    return ScheduleChecks(*this).Withdrawals(withdrawn, hexes);
+}
+
+bool Forces::ArriveGroup(int position, int x, int y) {
+    ListNode<ReinforcementEntry>* entry =
+        position >= 1 ? ListAt(reinforcements, position) : nullptr;
+    if (entry == nullptr || (Hex(x, y) != Hex() && !InBounds(x, y))) {
+        return false;
+    }
+    ScheduleChecks(*this).Arrive(entry, x, y);
+    return true;
+}
+
+List<UnitStack>& Forces::ArrivedList(int s) {
+    return arrived[s == 0 || s == 1 ? s : (side == 1 ? 1 : 0)];
+}
+
+bool Forces::HasArrivalsToPlace() const {
+    return phase == 0 && (side == 0 || side == 1) && !arrived[side].IsEmpty();
+}
+
+CharString Forces::ReleaseFormation(const Item* record, List<int>& released, List<Hex>& hexes) {
+    return ScheduleChecks(*this).ReleaseFormation(record, released, hexes);
+}
+
+void Forces::ReleaseSpottedFixed(List<Hex>& hexes) {
+    ScheduleChecks(*this).ReleaseSpottedFixed(hexes);
+}
+
+void Forces::SetFixed(const ItemList& records, List<Hex>& hexes, bool release) {
+    ScheduleChecks(*this).SetFixed(records, hexes, release);
+}
+
+void Forces::HexStateRecord(std::ostream& out, const Hex& hex) const {
+    StateTexts::WriteHexState(*this, out, hex);
+}
+
+bool Forces::ReadHexState(const Hex& hex, std::istream& in, bool applySpotting) {
+    return StateTexts::ReadHexState(*this, hex, in, applySpotting);
+}
+
+void Forces::WriteLostLeaders(std::ostream& out) const {
+    StateTexts::WriteLostLeaders(*this, out);
+}
+
+bool Forces::ReadLostLeaders(std::istream& in) {
+    return StateTexts::ReadLostLeaders(*this, in);
+}
+
+void Forces::WriteSideTotals(std::ostream& out) const {
+    StateTexts::WriteSideTotals(*this, out);
+}
+
+bool Forces::ReadSideTotals(std::istream& in) {
+    return StateTexts::ReadSideTotals(*this, in);
+}
+
+void Forces::ClearCurrentAIScript() {
+    if (aiScriptSelected >= 0 && aiScriptSelected < static_cast<int>(aiScripts.size())) {
+        ListClear(aiScripts[static_cast<std::size_t>(aiScriptSelected)].orders);
+    }
 }
 
 CharString Forces::PhaseReports(List<Hex>& hexes, List<Arrival>& arrivals, List<int>& released,

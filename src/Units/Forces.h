@@ -75,6 +75,35 @@ public:
     CharString ReleaseReport(List<int>& released, List<Hex>& hexes);
     CharString WithdrawalReport(List<int>& withdrawn, List<Hex>& hexes);
 
+    // The schedules. One reinforcement arrives: the entry at the 1-based
+    // schedule position, at (x, y), or at its own hex for (-1, -1). False,
+    // with nothing changed, for a position outside the schedule or a hex off
+    // the map (the position may come from another machine's message).
+    bool ArriveGroup(int position, int x, int y);
+    // The arrived groups of a side that wait to be placed; -1 is the side to move.
+    List<UnitStack>& ArrivedList(int side);
+    // The Movement phase, and the side to move has groups to place.
+    bool HasArrivalsToPlace() const;
+    // The first release entry of the record or one of its parents, at once.
+    CharString ReleaseFormation(const Item* record, List<int>& released, List<Hex>& hexes);
+    void ReleaseSpottedFixed(List<Hex>& hexes);
+    // Sets the fixed flag of every unit on the map under one of the records,
+    // or clears it with `release`; the hexes of changed units are listed.
+    void SetFixed(const ItemList& records, List<Hex>& hexes, bool release);
+
+    // The texts of the game-action messages: one hex's state (the message
+    // writes the hex before it), the lost leaders, ammunition and losses.
+    void HexStateRecord(std::ostream& out, const Hex& hex) const;
+    // Replaces the hex's stack and takes each further value that reads and
+    // lies in range; the spotted levels only with `applySpotting`.
+    bool ReadHexState(const Hex& hex, std::istream& in, bool applySpotting);
+    void WriteLostLeaders(std::ostream& out) const;
+    bool ReadLostLeaders(std::istream& in);
+    void WriteSideTotals(std::ostream& out) const;
+    bool ReadSideTotals(std::istream& in);
+    // Empties the orders of the script in force.
+    void ClearCurrentAIScript();
+
     int NationCount() const;
     // Number of casualty grids: one per force, at least three.
     int CasualtyGridCount() const;
@@ -201,7 +230,8 @@ public:
     List<UnitState> removed;
     List<UnitState> eliminated;
     List<UnitState> unitList;
-    // Why the last load of the map and order of battle failed ("" after success).
+    // Why the last battle-file read (or load of the map and order of battle)
+    // failed; "" after success.
     std::string loadError;
 
     // Bits of hexWord.

@@ -1,0 +1,100 @@
+// Hostile battle files: the reader must fail cleanly, never crash, hang or
+// allocate without bound, and whatever it accepts must save and load back to
+// the same text.
+#include "src/Ai/Control.h"
+#include "src/util/Files.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// The tiny battlefield of the tests (tests/data/battle), which the seeds name.
+const char* const kMap = "GARVESSA MAP 1\n8 5 0 10\n"
+                         "  f w v \n    w   \n   w  o \n   w    \nv  w    \n"
+                         "00001100\n00001110\n11101110\n11101100\n00000000\n";
+const char* const kOrderOfBattle = "2\n"
+                                   "French D 1re Division\n\tBegin\n\tL 5 4 0 General Aubert\n"
+                                   "\tB 1re Brigade\n\t\tBegin\n\t\tL 3 3 0 General Briand\n"
+                                   "\t\tU 600 4 I M 0 0 1er Ligne\n"
+                                   "\t\tU 400 3 H C 0 0 2e Hussards\n"
+                                   "\t\tU 8 4 A b 0 0 Batterie Fol\n"
+                                   "\t\tU 300 4 S M 0 0 Tirailleurs\n\t\tEnd\n\tEnd\n"
+                                   "French S 500 0 Train\n"
+                                   "British B Guards Brigade\n\tBegin\n\tL 4 5 0 General Hale\n"
+                                   "\tU 700 5 G M 0 0 Coldstream\n"
+                                   "\tU 350 4 L C 0 0 Light Dragoons\n"
+                                   "\tU 300 4 T M 0 0 Fusiliers\n"
+                                   "\tU 250 3 I M 0 0 Militia\n\tEnd\n"
+                                   "British S 400 0 Wagons\n";
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string FeatureRows() {
+    std::string rows;
+    for (int i = 0; i < 12 * 5; ++i) {
+        rows += "        \n";
+    }
+    return rows;
+}
+
+bool Load(Control& engine, const std::string& text) {
+    // Files too old to name their map use those of the battle held before:
+    // always the tiny ones, so that every input reads the same way.
+    engine.mapFileName = "Maps/Tiny.map";
+    engine.oobFileName = "OOBs/Tiny.oob";
+    engine.parameterFileName = "";
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    return engine.Load(in, true);
+}
+
+std::string Save(Control& engine) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    if (!engine.Save(out)) {
+        std::abort();
+    }
+    return out.str();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::error_code ec;
+    const auto home = std::filesystem::temp_directory_path(ec) / "garvessa-fuzz-battle";
+    WriteFile(home / "Maps" / "Tiny.map", std::string(kMap) + FeatureRows());
+    WriteFile(home / "OOBs" / "Tiny.oob", kOrderOfBattle);
+    SetHomeDirectory(home.string());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static auto engine = std::make_unique<Control>();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (!Load(*engine, text)) {
+        return 0;
+    }
+    // A title or script name may keep a CR of its own (only one trailing CR
+    // is dropped per line), which a second read drops as well.
+    const bool stable = text.find('\r') == std::string::npos;
+    const std::string first = Save(*engine);
+    if (!Load(*engine, first)) {
+        std::abort();
+    }
+    if (stable && Save(*engine) != first) {
+        std::abort();
+    }
+    return 0;
+}
