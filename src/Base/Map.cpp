@@ -7,7 +7,6 @@
 #include <array>
 #include <istream>
 #include <limits>
-#include <sstream>
 
 namespace {
 
@@ -205,9 +204,7 @@ const char* Map::TerrainNameAt(int x, int y) const {
 }
 
 CharString Map::DescribeHex(int x, int y) const {
-    std::ostringstream where;
-    where << " at (" << x << ", " << y << ")";
-    return CellAt(x, y).Describe(elevationStep_, elevationBase_) + CharString(where);
+    return CellAt(x, y).Describe(elevationStep_, elevationBase_) + LocationText(x, y);
 }
 
 void Map::SetFeatureSymmetric(int x, int y, Direction d, int k) {

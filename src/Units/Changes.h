@@ -171,10 +171,20 @@ private:
     template <class Test> bool AllInHex(int x, int y, Test test) const;
     template <class Test> bool AnySelected(const UnitSelection& selection, Test test) const;
     template <class Test> bool AllSelected(const UnitSelection& selection, Test test) const;
+    // Over the map, columns then rows: the first other unit of the unit's
+    // record that passes the test.
+    template <class Test>
+    const UnitState* FindOtherOfRecord(const UnitState& unit, Hex& at, Test test) const;
     void AssignPositions(int x, int y, bool reversed);
     void ChangeSelectedPosition(const UnitSelection& selection, bool reversed);
+    // Toggles a formation of the eligible selected units, then settles the hex.
+    void ReformSelected(const UnitSelection& selection, bool (*eligible)(const UnitState&),
+                        void (UnitState::*toggle)());
     void JoinExtendedLine(int x, int y, UnitState& unit, std::vector<UnitState*>& pending);
     void FormExtendedLine(UnitState& unit, const Hex& partnerHex);
+    // Drops the parent mark when no other part of the record is detached;
+    // returns whether it did.
+    bool DropParentMarkIfLast(UnitState& unit);
     // Each returns whether the unit stays selected.
     bool RejoinDetachment(int x, int y, UnitState& unit, int limit,
                           std::vector<UnitState*>& pending);

@@ -1,6 +1,6 @@
 #pragma once
-// The sealed block that ends a scrambled map file: the map's checksum and its
-// labels, enciphered with a password behind a digest of the plaintext, so a
+// The sealed block that ends a scrambled map file: a digest of the layers and
+// the labels, enciphered with a password behind a digest of the plaintext, so a
 // wrong password or damaged data always fails the read.
 #include "src/Base/Map.h"
 

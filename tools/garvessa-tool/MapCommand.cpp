@@ -5,14 +5,16 @@
 #include "src/Units/MapFile.h"
 
 #include <charconv>
+#include <fstream>
 #include <iostream>
 #include <optional>
 
 namespace {
 
-constexpr const char* kUsage = "garvessa-tool map convert IN OUT [--version N] [--password TEXT]\n"
-                               "garvessa-tool map check FILE [--password TEXT]\n"
-                               "garvessa-tool map describe FILE X Y [--password TEXT]\n";
+constexpr const char* kUsage =
+    "garvessa-tool map convert IN OUT [--version N] [--password-file FILE]\n"
+    "garvessa-tool map check FILE [--password-file FILE]\n"
+    "garvessa-tool map describe FILE X Y [--password-file FILE]\n";
 
 struct MapArgs {
     std::vector<std::string> positional;
@@ -26,19 +28,35 @@ bool ParseInt(const std::string& text, int& value) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
+// The password comes from a file, never the command line, where any user of
+// the machine could read it in the process list. Its first line is the password.
+bool ReadPassword(const std::string& file, std::string& password, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !std::getline(in, password)) {
+        error = file + ": cannot read the password";
+        return false;
+    }
+    if (!password.empty() && password.back() == '\r')
+        password.pop_back();
+    return true;
+}
+
 // Splits the options off; false (with the reason) on a bad or unknown one.
 bool Parse(const tool::Args& args, MapArgs& out, std::string& error) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--version" || a == "--password") {
+        if (a == "--version" || a == "--password-file") {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return false;
             }
             const std::string& value = args[++i];
             int version = 0;
-            if (a == "--password") {
-                out.options.password = value;
+            if (a == "--password-file") {
+                std::string password;
+                if (!ReadPassword(value, password, error))
+                    return false;
+                out.options.password = password;
             } else if (ParseInt(value, version)) {
                 out.version = version;
             } else {

@@ -296,6 +296,10 @@ FORD = min(RIVER, key=lambda r: distance(r, (23, 8)))
 road([VILLAGES["Dunmere"], FORD, (44, 9)], PATH, allow_water={FORD})
 road([VILLAGES["Kettlebrook"], POOL, (11, 21)], PATH, allow_water={POOL})
 road([(38, 30), (50, 30)], PATH)
+# The field hedges stand back from the roads that pass through them.
+for x, y in hexes():
+    for k in (PATH, ROAD, PIKE):
+        features[x][y][HEDGE] &= ~features[x][y][k]
 
 # The pike's causeway east of the bridge: banked on its open sides.
 for hx in pike[pike.index(BRIDGE) + 1: pike.index(BRIDGE) + 3]:

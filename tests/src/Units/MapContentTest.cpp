@@ -71,4 +71,21 @@ TEST_F(MapContentTest, ShippedValleyHasEveryTerrainAndFeatureMirrored) {
     EXPECT_GE(ListCount(valley.Labels()), 10);
 }
 
+// A hedge or wall across a road would make the road an obstacle to its own
+// traffic; only a gate may stand where a road passes.
+TEST_F(MapContentTest, ShippedValleyRoadsPassNoHedgeOrWall) {
+    const Map valley = LoadOrFail(kSource / "data/Maps/VellValley.map");
+    for (int x = 0; x < valley.Width(); ++x) {
+        for (int y = 0; y < valley.Height(); ++y) {
+            DirectionSet roads;
+            for (int k : {kPath, kRoad, kPike})
+                roads.Add(valley.FeatureSidesAt(x, y, k));
+            for (int k : {kHedge, kWall, kHigh}) {
+                EXPECT_FALSE(valley.FeatureSidesAt(x, y, k).Contains(roads))
+                    << HexsideFeatureName(k) << " across a road at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
 } // namespace

@@ -79,6 +79,8 @@ TEST_F(MapCommandTest, DescribeGivesTheHexText) {
 TEST_F(MapCommandTest, FailuresExitNonZeroWithOneLine) {
     home_.Write("short.map", "GARVESSA MAP 2\n3 3 0 10\nvvv\n");
     const std::string shortMap = (home_.Path() / "short.map").string();
+    home_.Write("other.txt", "other\n");
+    const std::string otherPassword = (home_.Path() / "other.txt").string();
     struct Case {
         std::string args;
         const char* message;
@@ -86,7 +88,9 @@ TEST_F(MapCommandTest, FailuresExitNonZeroWithOneLine) {
     const Case cases[] = {
         {"map check '" + shortMap + "'", "short.map: the map file ends inside the terrain layer"},
         {"map check nowhere.map", "nowhere.map: cannot open"},
-        {"map check '" + kValley + "' --password other", "wrong map password"},
+        {"map check '" + kValley + "' --password-file '" + otherPassword + "'",
+         "wrong map password"},
+        {"map check '" + kValley + "' --password-file nowhere.txt", "cannot read the password"},
         {"map describe '" + kValley + "' 60 0", "hex (60, 0) is not on the 60 x 40 map"},
         {"map describe '" + kValley + "' x 0", "X and Y must be whole numbers"},
         {"map convert '" + kValley + "' out.map --version 4", "--version must be 1 to 3"},
@@ -110,7 +114,9 @@ TEST_F(MapCommandTest, FailuresExitNonZeroWithOneLine) {
 TEST_F(MapCommandTest, PasswordSealsAndReads) {
     const auto plain = home_.Path() / "plain.map";
     const auto sealed = home_.Path() / "sealed.map";
-    const std::string withPassword = " --password Ostry";
+    home_.Write("password.txt", "Ostry\r\n");
+    const std::string withPassword =
+        " --password-file '" + (home_.Path() / "password.txt").string() + "'";
     EXPECT_NE(Tool("map convert '" + kValley + "' '" + sealed.string() + "'" + withPassword).code,
               0)
         << "read the valley with a password it was not sealed with";
