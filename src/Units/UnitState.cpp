@@ -7,6 +7,7 @@
 #include "src/Units/CompoundItem.h"
 #include "src/Units/Item.h"
 #include "src/Units/OrderOfBattle.h"
+#include "src/util/Dice.h"
 
 namespace {
 
@@ -198,6 +199,13 @@ CharString CommanderName(const UnitState& unit) {
         return "Col. Anonymous";
     }
     return unit.item->name;
+}
+
+std::uint32_t ActionSeed(const UnitState& unit, int x1, int y1, int x2, int y2,
+                         std::uint32_t extra) {
+    const CharString name = CommanderName(unit);
+    return ActionSeed(ActionSeedUnit{name.c_str(), unit.strength, unit.value16, unit.flags}, x1, y1,
+                      x2, y2, extra);
 }
 
 int UnitListSide(const List<UnitState>& units) {

@@ -74,5 +74,10 @@ void UnitStateText(const UnitState& unit, std::ostream& out, const OrderOfBattle
 // "None" without record, "Col. Anonymous" for an anonymous leader, else the record's name.
 CharString CommanderName(const UnitState& unit);
 
+// The action seed of the unit: its commander name, strength, fatigue points
+// and flags, with the two hexes and the extra value.
+std::uint32_t ActionSeed(const UnitState& unit, int x1, int y1, int x2, int y2,
+                         std::uint32_t extra);
+
 // The side of the first unit's force; -1 for an empty list.
 int UnitListSide(const List<UnitState>& units);

@@ -3,10 +3,12 @@
 #include <sstream>
 #include <string>
 
+#include "platform/clock/Clock.h"
 #include "src/Units/Item.h"
 #include "src/Units/LostLeader.h"
 #include "src/Units/UnitStack.h"
 #include "src/Units/UnitState.h"
+#include "src/util/Dice.h"
 #include "tests/support/SmallBattle.h"
 
 using testing_support::MakeSmallBattle;
@@ -132,6 +134,21 @@ TEST_F(UnitStateTest, CommanderNames) {
     EXPECT_STREQ(CommanderName(leader).c_str(), "Col. Anonymous");
     EXPECT_EQ(leader.Quality(), 1);
     EXPECT_STREQ(CommanderName(UnitState()).c_str(), "None");
+}
+
+TEST_F(UnitStateTest, ActionSeedTakesTheCommanderNameStrengthFatigueAndFlags) {
+    // An anonymous leader seeds with the name shown for him, not his record's.
+    Clock::Fix(Clock::MakeLocalTime(2024, 3, 5, 10, 0, 0, 0));
+    UnitState leader(Record(*engine, "1.2.6"));
+    leader.flags |= UnitFlag::AnonymousLeader;
+    leader.strength = 3;
+    leader.value16 = 12;
+    const ActionSeedUnit shown{"Col. Anonymous", 3, 12, leader.flags};
+    EXPECT_EQ(ActionSeed(leader, 1, 2, 3, 4, 9), ActionSeed(shown, 1, 2, 3, 4, 9));
+    const ActionSeedUnit none{"None", 0, 0, 0};
+    EXPECT_EQ(ActionSeed(UnitState(), 1, 2, 3, 4, 9), ActionSeed(none, 1, 2, 3, 4, 9));
+    EXPECT_NE(ActionSeed(leader, 1, 2, 3, 4, 9), ActionSeed(UnitState(), 1, 2, 3, 4, 9));
+    Clock::UseSystemClock();
 }
 
 TEST_F(UnitStateTest, FormationTogglesAndDisorder) {

@@ -1,0 +1,108 @@
+#include "src/Units/Forces.h"
+
+#include <algorithm>
+
+#include "src/Units/Item.h"
+#include "src/Units/OptionalRules.h"
+
+namespace {
+
+constexpr int KindBrigade = 4;
+constexpr int KindSupply = 7;
+constexpr int TypeInfantry = 0;
+constexpr int TypeArtillery = 1;
+constexpr int TypeCavalry = 2;
+constexpr int TypeHorseArtillery = 3;
+
+bool IsKind(const UnitState& unit, int kind) {
+    return unit.item != nullptr && unit.item->Kind() == kind;
+}
+
+int UnitSide(const UnitState& unit) {
+    return unit.item == nullptr ? -1 : SideOfForce(unit.item->force);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Victory points
+
+int Forces::UnitPoints(const UnitState& unit) const {
+    const int s = UnitSide(unit);
+    if (s < 0) {
+        return 0;
+    }
+    const int men = unit.strength;
+    if (IsKind(unit, KindSupply)) {
+        return men * victoryRates[LossSummary::Supply][s] / 10;
+    }
+    switch (unit.item->UnitType()) {
+    case TypeInfantry:
+        return men * victoryRates[LossSummary::Infantry][s] / 25;
+    case TypeArtillery:
+    case TypeHorseArtillery:
+        return men * victoryRates[LossSummary::Artillery][s];
+    case TypeCavalry:
+        return men * victoryRates[LossSummary::Cavalry][s] / 25;
+    default:
+        return 0;
+    }
+}
+
+void Forces::LossTotals(LossSummary& out) const {
+    out = LossSummary();
+    static constexpr int divisor[4] = {25, 25, 1, 10};
+    for (int kind = 0; kind < 4; ++kind) {
+        for (int s = 0; s < 2; ++s) {
+            const int lost = losses[2 * kind + s];
+            out.losses[kind][s] = lost;
+            out.points[kind][s] = victoryRates[kind][s] * lost / divisor[kind];
+        }
+    }
+    if ((rules & OptionalRule::LeaderCasualtyPoints) == 0) {
+        return;
+    }
+    for (const LostLeader& leader : lostLeaders) {
+        const int s = UnitSide(leader.unit);
+        if (leader.hex == Hex() || s < 0) {
+            continue;
+        }
+        out.leaderCount[s] += 1;
+        out.leaderPoints[s] += LostLeaderPoints(leader);
+    }
+}
+
+int Forces::LostLeaderPoints(const LostLeader& leader) const {
+    const UnitState& unit = leader.unit;
+    const bool anonymous = unit.Has(UnitFlag::AnonymousLeader);
+    const int a = anonymous || unit.item == nullptr ? 1 : unit.item->Strength();
+    const int b = unit.Quality();
+    double x = (victoryThresholds[3] - victoryThresholds[0]) / 15.0 + 4.0 * (a + b);
+    const Item* formation = unit.Formation();
+    switch (formation == nullptr ? 0 : formation->Kind()) {
+    case 1:
+        x /= 3.0;
+        break;
+    case 2:
+        x *= 0.25;
+        break;
+    case 3:
+        x *= 0.125;
+        break;
+    case KindBrigade:
+        x *= 0.0625;
+        break;
+    default:
+        break;
+    }
+    const bool commands = unit.item != nullptr && unit.item->IsFirstChild();
+    if (anonymous || (!commands && !unit.Has(UnitFlag::AttachedLeader))) {
+        x *= 0.5;
+    }
+    if (leader.kind == LostLeader::Killed) {
+        x *= 0.75;
+    } else if (leader.kind == LostLeader::Wounded) {
+        x *= 0.5;
+    }
+    return std::max(1, static_cast<int>(x));
+}
