@@ -277,15 +277,21 @@ TEST_F(ForcesTest, FailedLoadsLeaveGridsValidForTheMapThenHeld) {
         const char* parameters;
         int width, height; // of the map after the load
         bool oobKept;
+        const char* reason; // named in the load error
     } cases[] = {
-        {"missing order of battle", "Maps/wide.map", "OOBs/none.oob", "", 1, 1, false},
-        {"broken order of battle", "Maps/wide.map", "OOBs/broken.oob", "", 1, 1, false},
-        {"no order of battle named", "Maps/wide.map", "", "", 1, 1, false},
-        {"no map named", "", "OOBs/small.oob", "", 6, 4, true},
-        {"missing map", "Maps/none.map", "OOBs/small.oob", "", 6, 4, true},
-        {"map outside its folder", "../small.map", "OOBs/small.oob", "", 6, 4, true},
-        {"broken map", "Maps/broken.map", "OOBs/small.oob", "", 1, 1, true},
-        {"missing parameter file", "Maps/wide.map", "OOBs/small.oob", "Data/none.par", 9, 3, true},
+        {"missing order of battle", "Maps/wide.map", "OOBs/none.oob", "", 1, 1, false, "none.oob"},
+        {"broken order of battle", "Maps/wide.map", "OOBs/broken.oob", "", 1, 1, false,
+         "broken.oob"},
+        {"no order of battle named", "Maps/wide.map", "", "", 1, 1, false, "OOBs"},
+        {"no map named", "", "OOBs/small.oob", "", 6, 4, true, "Maps"},
+        {"missing map", "Maps/none.map", "OOBs/small.oob", "", 6, 4, true, "none.map"},
+        {"map outside its folder", "../small.map", "OOBs/small.oob", "", 6, 4, true, "small.map"},
+        {"broken map", "Maps/broken.map", "OOBs/small.oob", "", 1, 1, true, "broken.map"},
+        {"missing parameter file", "Maps/wide.map", "OOBs/small.oob", "Data/none.par", 9, 3, true,
+         "none.par"},
+        // The first failure is the one reported, not the parameter file after it.
+        {"missing order of battle and parameter file", "Maps/wide.map", "OOBs/none.oob",
+         "Data/none.par", 1, 1, false, "none.oob"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,7 +299,7 @@ TEST_F(ForcesTest, FailedLoadsLeaveGridsValidForTheMapThenHeld) {
         Place(engine, "1.2.2", 0, 0);
         Name(c.map, c.oob, c.parameters);
         EXPECT_FALSE(engine.LoadMapAndOrderOfBattle());
-        EXPECT_NE(engine.loadError, "");
+        EXPECT_NE(engine.loadError.find(c.reason), std::string::npos) << engine.loadError;
         EXPECT_EQ(engine.Width(), c.width);
         EXPECT_EQ(engine.Height(), c.height);
         ExpectGridsFitTheMap(engine);
