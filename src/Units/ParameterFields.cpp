@@ -174,5 +174,13 @@ const char* CheckParameterValues(const ParameterValues& values) {
     if (values.defenseHigh < values.defenseLow) {
         return "Defense High is below Defense Low";
     }
+    // Stack density splits a line into up to twice the Column Fire Modifier
+    // portions and divides by the line value over that count.
+    for (const int portions : values.columnFireModifier) {
+        if (values.twoLineInfantry < 2 * portions || values.threeLineInfantry < 2 * portions) {
+            return "2-Line Infantry and 3-Line Infantry must be at least twice every Column Fire "
+                   "Modifier";
+        }
+    }
     return nullptr;
 }

@@ -39,6 +39,6 @@ std::span<const ParameterField> ParameterFields();
 // The field of a name; null when there is none.
 const ParameterField* FindParameterField(std::string_view name);
 
-// A check across fields (a high multiplier below its low one); the reason,
-// or null when the values agree.
+// A check across fields (a high multiplier below its low one, line values
+// too short for the fire portions); the reason, or null when they agree.
 const char* CheckParameterValues(const ParameterValues& values);

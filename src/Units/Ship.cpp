@@ -9,7 +9,7 @@ Ship::Ship(int nation, int force, CompoundItem* parent, bool scaled)
     : Item(nation, force, parent, scaled) {}
 
 bool Ship::Read(std::istream& in) {
-    in >> strength >> quality >> letter >> extra >> value;
+    in >> strength >> quality >> letter >> value >> extra;
     if (in.fail() || !ScaleStrength(strength, 1)) {
         return false;
     }
@@ -18,6 +18,6 @@ bool Ship::Read(std::istream& in) {
 
 void Ship::Write(std::ostream& out, int depth) const {
     WriteIndent(out, depth);
-    out << "G " << strength << ' ' << quality << ' ' << letter << ' ' << extra << ' ' << value
+    out << "G " << strength << ' ' << quality << ' ' << letter << ' ' << value << ' ' << extra
         << ' ' << name << '\n';
 }

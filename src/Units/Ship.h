@@ -1,6 +1,6 @@
 #pragma once
-// A ship: "G", guns, quality, weapon letter, a spare value and the record's
-// value, then the name. Ships count as artillery.
+// A ship: "G", guns, quality, weapon letter, the record's value and a spare
+// value (its ExtraValue), then the name. Ships count as artillery.
 #include "src/Units/Item.h"
 
 class Ship : public Item {

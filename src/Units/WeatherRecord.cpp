@@ -19,6 +19,18 @@ bool WeatherRecord::Read(std::istream& in, int version) {
         in >> otherFire;
     }
     in >> attackModifier >> flags;
+    if (in.fail()) {
+        return false;
+    }
+    // Percentages scale every movement cost and fire value: a negative one
+    // would make steps gain movement and the path search run for ever.
+    const auto percent = [](int v) { return v >= 0 && v <= kMaxValue; };
+    if (!percent(chance) || !percent(visibility) || !percent(moveCost) || !percent(artilleryFire) ||
+        !percent(otherFire) || attackModifier < -kMaxValue || attackModifier > kMaxValue ||
+        flags < 0) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
     return ReadLineRest(in, name);
 }
 

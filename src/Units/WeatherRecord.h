@@ -8,6 +8,9 @@
 struct WeatherRecord {
     // Flag bits.
     static constexpr int kNoCharges = 1;
+    // Bound of the numbers a file may give (percentages and visibility from
+    // 0, the attack modifier either way).
+    static constexpr int kMaxValue = 1000000;
 
     Date start;
     int chance = 0;          // percent
@@ -21,7 +24,8 @@ struct WeatherRecord {
 
     // One record after its leading 1: the date, chance, visibility, move
     // cost, artillery fire, other fire (only when `version` is above 10),
-    // attack modifier, flags, one separating character and the name.
+    // attack modifier, flags, one separating character and the name. False
+    // on a stream failure or a number outside its bound.
     bool Read(std::istream& in, int version);
     // The same form, without the leading 1, for the given version.
     void Write(std::ostream& out, int version) const;

@@ -63,8 +63,8 @@ TEST(OrderOfBattleFileTest, WriteReadWriteKeepsEveryRecordAndField) {
     EXPECT_EQ(oob.FindItemByPath("1.2.1")->value, 2) << "the leader's base value survives";
     const auto* ship = static_cast<const Ship*>(oob.FindItemByPath("1.3"));
     EXPECT_EQ(ship->letter, 'n');
-    EXPECT_EQ(ship->ExtraValue(), 2);
-    EXPECT_EQ(ship->value, 1);
+    EXPECT_EQ(ship->value, 2) << "a ship's record value is the fourth value of its line";
+    EXPECT_EQ(ship->ExtraValue(), 1) << "its extra value is the last int";
     EXPECT_EQ(oob.FindItemByPath("3.1")->name, "") << "a record may have no name";
     EXPECT_EQ(oob.nationCount, 2);
     EXPECT_EQ(oob.TopRecord(1), oob.TopLevel(0));

@@ -119,6 +119,12 @@ TEST(ParameterFileTest, BadFilesFailWithTheirLineAndReason) {
         {"value beyond every bound", "Version = 12\nRear Move = 99999999999\n", "Rear Move"},
         {"real that is no number", "Version = 12\nFatigue Factor = nan\n", "Fatigue Factor"},
         {"high below low", "Version = 12\nFire Low = 50\nFire High = 40\n", "Fire High"},
+        // The stack density divides by the line value over twice the modifier.
+        {"line value below the fire portions", "Version = 12\n3-Line Infantry = 19\n",
+         "Column Fire Modifier"},
+        {"a force's portions past the line value",
+         "Version = 12\n2-Line Infantry = 40\nColumn Fire Modifier = 10 21\n",
+         "Column Fire Modifier"},
         {"unknown section", "Version = 12\nOrders:\n", "unknown section"},
         {"section twice", "Version = 12\nWeapons:\n$\nWeapons:\n$\n", "line 4"},
         {"bad weapons", "Version = 12\nWeapons:\nA 1 1 101 1 -1\n$\n", "Weapons"},

@@ -148,6 +148,33 @@ TEST(WeatherTest, BadRecordsFailTheSection) {
     }
 }
 
+TEST(WeatherTest, NumbersOutOfBoundFailTheSection) {
+    // A negative move cost percentage would turn every step cost negative.
+    struct Case {
+        const char* fault;
+        const char* record;
+    } cases[] = {
+        {"negative chance", "1 1815 6 18 6 0 -1 0 100 100 100 0 0 W\n0\n"},
+        {"negative visibility", "1 1815 6 18 6 0 50 -3 100 100 100 0 0 W\n0\n"},
+        {"negative move cost", "1 1815 6 18 6 0 50 0 -100 100 100 0 0 W\n0\n"},
+        {"negative artillery fire", "1 1815 6 18 6 0 50 0 100 -1 100 0 0 W\n0\n"},
+        {"negative other fire", "1 1815 6 18 6 0 50 0 100 100 -1 0 0 W\n0\n"},
+        {"huge attack modifier", "1 1815 6 18 6 0 50 0 100 100 100 -1000001 0 W\n0\n"},
+        {"negative flags", "1 1815 6 18 6 0 50 0 100 100 100 0 -1 W\n0\n"},
+    };
+    for (const auto& c : cases) {
+        Parameters p;
+        p.version = 12;
+        std::istringstream in(c.record);
+        EXPECT_FALSE(p.ReadWeatherSection(in)) << c.fault;
+    }
+    Parameters p;
+    p.version = 12;
+    std::istringstream in("1 1815 6 18 6 0 0 0 0 0 0 -40 1 Storm\n0\n");
+    EXPECT_TRUE(p.ReadWeatherSection(in)) << "zero percentages and a negative modifier are fine";
+    EXPECT_EQ(p.WeatherAttackMod(1), -40);
+}
+
 std::unique_ptr<UnitItem> UnitOf(char code) {
     auto unit = std::make_unique<UnitItem>(0, 1, nullptr, false);
     unit->SetTypeCode(code);
