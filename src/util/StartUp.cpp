@@ -55,6 +55,12 @@ void StartUp(const StartUpSettings& settings) {
     std::error_code ec;
     const auto home = std::filesystem::current_path(ec);
     SetHomeDirectory(ec ? std::string(".") : home.string());
+    if (!settings.logToFiles) {
+        LogState& log = GetProcessState().log;
+        log.paths = {};
+        log.failing = {};
+        return;
+    }
     PrepareLogFiles(HomeDirectory());
     if (settings.logStartUpLines)
         WriteStartUpLines(settings);

@@ -17,6 +17,10 @@ struct StartUpSettings {
     std::filesystem::path profileFile;
     // Writes the start-up lines to "engine.log".
     bool logStartUpLines = true;
+    // Points the four logs into "Logs" (made when missing). Off for the content
+    // tool: it must not leave a Logs folder wherever it runs, so its log lines go
+    // to the standard error stream.
+    bool logToFiles = true;
 };
 
 // The profile file of the user's own settings.
@@ -26,7 +30,8 @@ std::filesystem::path UserProfileFile();
 // chooses the profile file, sets the title and the second side's name, makes
 // "Logs" when it is missing, points the four log files into it and deletes
 // "engine.log", "ai.log" and "path.log" ("error.log" accumulates), then writes
-// the start-up lines. The A/I log level is left as it is.
+// the start-up lines (the log steps only with logToFiles). The A/I log level is
+// left as it is.
 void StartUp(const StartUpSettings& settings = {});
 
 // Process-wide texts set at start-up (held in ProcessState).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "src/util/StartUp.h"
+
 namespace tool {
 
 std::vector<ToolCommand>& Commands() {
@@ -35,6 +37,12 @@ void PrintUsage(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The program's own start-up, without log files: the tool's log lines go to
+    // the standard error stream and it leaves no Logs folder where it runs.
+    StartUpSettings startUp;
+    startUp.logStartUpLines = false;
+    startUp.logToFiles = false;
+    StartUp(startUp);
     tool::Args args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         PrintUsage(args.empty() ? std::cerr : std::cout);

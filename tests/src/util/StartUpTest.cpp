@@ -9,10 +9,12 @@
 #include "platform/profile/ProfileStore.h"
 #include "src/util/Files.h"
 #include "src/util/Log.h"
+#include "tests/support/StderrCapture.h"
 #include "tests/support/TestHome.h"
 
 namespace {
 
+using testing_support::StderrCapture;
 using testing_support::TestHome;
 
 TEST(StartUpTest, SetsTheValuesTheEngineReliesOn) {
@@ -65,6 +67,24 @@ TEST(StartUpTest, QuietStartUpWithoutArgumentsNamesNeitherCommandLineNorScenario
     EXPECT_NE(log.find("startup"), std::string::npos);
     EXPECT_EQ(log.find("command line"), std::string::npos);
     EXPECT_EQ(log.find("_scenario"), std::string::npos);
+}
+
+TEST(StartUpTest, WithoutLogFilesNoLogsFolderIsMadeAndLinesGoToStderr) {
+    TestHome home;
+    std::filesystem::remove_all(home.Path() / "Logs");
+    StartUpSettings tool;
+    tool.logStartUpLines = false;
+    tool.logToFiles = false;
+    StartUp(tool);
+    EXPECT_EQ(TitleText(), "Garvessa");
+    EXPECT_EQ(HomeDirectory(), home.Path().string());
+    for (int dest : {LogDest::Error, LogDest::Engine, LogDest::Ai, LogDest::Path})
+        EXPECT_EQ(LogFilePath(dest), "") << "an earlier start-up's log file was kept";
+    StderrCapture err;
+    LogMessage(LogDest::Error, false, LogSeverity::Info, 0, LOG_HERE, "Fn", "to the console");
+    EXPECT_NE(err.Text().find("[INFO ID 0] to the console\n"), std::string::npos);
+    EXPECT_EQ(err.Text().find("file open error"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "Logs"));
 }
 
 TEST(StartUpTest, ChosenProfileFileIsUsedAndTheUserFileFollowsXdg) {
