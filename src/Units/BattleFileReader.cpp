@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,14 @@ constexpr int OldMenPerStrength = 25;
 constexpr int OldFatiguePerValue = 100;
 constexpr int OldSuppliesPerStrength = 50;
 constexpr int OldBridgeStrengthUnit = 25;
+
+// An old value in today's units; a hostile one stops at the largest int
+// rather than overflowing.
+int ScaledUp(int value, int factor) {
+    const long long scaled = static_cast<long long>(value) * factor;
+    return static_cast<int>(std::clamp<long long>(scaled, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
 
 std::string HexText(const Hex& hex) {
     return std::to_string(hex.x) + " " + std::to_string(hex.y);
@@ -273,10 +282,10 @@ bool BattleFileReader::UnitLine() {
     if (version_ < FirstVersionWithUnscaledStrengths) {
         const int type = unit.item->UnitType();
         if (type == kInfantry || type == kCavalry) {
-            unit.strength *= OldMenPerStrength;
-            unit.value16 *= OldFatiguePerValue;
+            unit.strength = ScaledUp(unit.strength, OldMenPerStrength);
+            unit.value16 = ScaledUp(unit.value16, OldFatiguePerValue);
         } else if (kind == kSupplyKind) {
-            unit.strength *= OldSuppliesPerStrength;
+            unit.strength = ScaledUp(unit.strength, OldSuppliesPerStrength);
         }
         if (kind != kLeaderKind) {
             unit.strength = std::min(unit.strength, unit.item->Strength());
@@ -441,7 +450,7 @@ bool BattleFileReader::BridgeLine() {
         return SectionFailed(BattleSection::Bridge, "the bridge is not one hexside and a strength");
     }
     if (version_ < FirstVersionWithUnscaledStrengths) {
-        bridge.strength *= OldBridgeStrengthUnit;
+        bridge.strength = ScaledUp(bridge.strength, OldBridgeStrengthUnit);
     }
     f_.bridges(hex.x, hex.y) = bridge;
     return true;

@@ -38,7 +38,7 @@ bool Fatigue::LoadMapAndOrderOfBattle() {
     const std::optional<std::string> path =
         StoredGameFile(DataDirectoryName, parameterFileName.View());
     if (!path || !FileExists(*path)) {
-        loadError = std::string(parameterFileName.c_str()) + ": no such parameter file";
+        Failed(std::string(parameterFileName.c_str()) + ": no such parameter file", loaded);
         return false;
     }
     std::ifstream in(*path, std::ios::binary);
@@ -46,16 +46,23 @@ bool Fatigue::LoadMapAndOrderOfBattle() {
         in.open(HomeDirectory() + "/" + *path, std::ios::binary);
     }
     if (!in.is_open()) {
-        loadError = *path + ": cannot be opened";
+        Failed(*path + ": cannot be opened", loaded);
         return false;
     }
     in.imbue(std::locale::classic());
     std::string error;
     if (!ReadParameterFile(in, parameters, &error)) {
-        loadError = *path + ": " + error;
+        Failed(*path + ": " + error, loaded);
         return false;
     }
     return loaded;
+}
+
+void Fatigue::Failed(const std::string& reason, bool loaded) {
+    // A failure of the map or order of battle stays the reason given.
+    if (loaded) {
+        loadError = reason;
+    }
 }
 
 int Fatigue::FatigueLevel(const UnitState& unit) {

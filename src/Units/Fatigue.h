@@ -2,6 +2,8 @@
 // The engine layer that holds the scenario parameters and keeps the fatigue
 // points of units: gains from combat and movement, the night rule, and the
 // fatigue level the rules read.
+#include <string>
+
 #include "src/Units/Parameters.h"
 #include "src/Units/Replace.h"
 
@@ -28,6 +30,7 @@ public:
     Parameters parameters;
 
 private:
+    void Failed(const std::string& reason, bool loaded);
     bool NightRule(bool night) const;
     void CombatFatigue(UnitState& unit, int amount, bool night, bool check);
     void ActivityFatigue(UnitState& unit, bool night);

@@ -59,14 +59,12 @@ void Forces::PlaceUnit(const UnitState& unit, int x, int y, bool atFront) {
         placed.flags |= UnitFlag::Skirmisher | UnitFlag::Column;
     }
     List<UnitState>& stack = stacks(x, y);
-    if (!atFront) {
+    // Linked in place, so that units already in the stack stay where callers hold them.
+    if (atFront) {
+        ListInsertBefore(stack, ListAt(stack, 1), placed);
+    } else {
         ListAppend(stack, placed);
-        return;
     }
-    List<UnitState> rebuilt;
-    ListAppend(rebuilt, placed);
-    ListAppendAll(rebuilt, stack);
-    stack = std::move(rebuilt);
 }
 
 void Forces::EliminateUnit(const UnitState* unit, int x, int y) {

@@ -53,7 +53,8 @@ CharString ScheduleChecks::Reinforcements(List<Arrival>& arrivals) {
         ListNode<ReinforcementEntry>* next = node->Next();
         ReinforcementEntry& entry = node->value;
         if (entry.date <= now && UnitListSide(entry.stack.units) == f_.side) {
-            if (RollDie(100, false) <= entry.delay + entry.chance) {
+            const long long chance = static_cast<long long>(entry.delay) + entry.chance;
+            if (RollDie(100, false) <= chance) {
                 const Hex hex = ArrivalHexOf(entry);
                 ListAppend(arrivals, Arrival{ListIndexOf(f_.reinforcements, node), hex});
                 Arrive(node, hex.x, hex.y);
@@ -69,7 +70,7 @@ CharString ScheduleChecks::Reinforcements(List<Arrival>& arrivals) {
 
 Hex ScheduleChecks::ArrivalHexOf(const ReinforcementEntry& entry) {
     const int roll = RollDie(100, false);
-    int sum = 0;
+    long long sum = 0; // percentages from a file may be anything
     for (const ArrivalHex& hex : entry.hexes) {
         sum += hex.percentage;
         if (sum >= roll) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,6 +251,31 @@ TEST_F(BattleFileTest, Version3StrengthsBridgesAndDetachmentsAreBroughtUpToDate)
     EXPECT_EQ(PathOf(arriving.item), "1.2.5");
     EXPECT_EQ(arriving.facing, Direction(Direction::UpRight));
     EXPECT_EQ(arriving.strength, 300);
+}
+
+// Old files hold strengths in larger units; a hostile value must not overflow
+// when it is brought up to date.
+TEST_F(BattleFileTest, Version3ScalingOfHugeValuesStaysInRange) {
+    ASSERT_TRUE(Load(Scenario()));
+    std::string text = Replaced(BattleDataText("Saves/v3.btl"), "1 1.2.2 2 2 24 3 0 0 1 1\n",
+                                "1 1.2.2 2 2 24 2000000000 0 0 1 1\n");
+    text = Replaced(text, "11 3 2 16 4\n", "11 3 2 16 2000000000\n");
+    ASSERT_TRUE(Load(text, false)) << engine->loadError;
+    EXPECT_EQ(UnitAt(1, 1, 1).value16, std::numeric_limits<int>::max());
+    EXPECT_EQ(engine->bridges(3, 2).strength, std::numeric_limits<int>::max());
+}
+
+// Files edited elsewhere end their lines with CR LF.
+TEST_F(BattleFileTest, ACrLfScenarioReadsAsItsLfForm) {
+    std::string crlf;
+    for (const char c : BattlePart()) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    ASSERT_TRUE(Load(crlf)) << engine->loadError;
+    EXPECT_EQ(engine->title, "Tiny Crossing");
+    EXPECT_EQ(engine->mapFileName, "Maps/Tiny.map");
+    EXPECT_EQ(engine->aiScripts[1].name, "Rush the Village");
+    EXPECT_EQ(SaveText(*engine), BattlePart());
 }
 
 TEST_F(BattleFileTest, AVersion12SpottedRecordSetsBothSides) {

@@ -81,6 +81,63 @@ TEST_F(BundledScenarioTest, StartsABattleBothSidesCanFight) {
     EXPECT_LT(f.victoryThresholds[0], f.victoryThresholds[3]);
 }
 
+// A designer's checks: groups come in at the map edge on a road with time to
+// fight, every date falls inside the battle, objectives and units stand on
+// ground they can hold, and the A/I scripts aim at objectives.
+TEST_F(BundledScenarioTest, SchedulesAndPlacesFitTheMap) {
+    ASSERT_TRUE(LoadText(*engine, scenario)) << engine->loadError;
+    Forces& f = *engine;
+    const int dayTurn = engine->parameters.values.dayTurn;
+    Date last = f;
+    last.AddMinutes((f.lastTurn - 1) * dayTurn);
+    Date lastArrival = last;
+    lastArrival.AddMinutes(-12 * dayTurn);
+    const auto onEdgeRoad = [&f](int x, int y) {
+        bool road = false;
+        for (int k = 0; k < 4; ++k) {
+            road = road || !f.FeatureSidesAt(x, y, k).IsEmpty();
+        }
+        const bool edge = x == 0 || y == 0 || x == f.Width() - 1 || y == f.Height() - 1;
+        return edge && road && f.TerrainAt(x, y) != kWater;
+    };
+    const auto holdable = [&f](int x, int y) {
+        return f.TerrainAt(x, y) != kWater && f.TerrainAt(x, y) != kBlocked;
+    };
+    for (const ReinforcementEntry& entry : f.reinforcements) {
+        SCOPED_TRACE(entry.stack.hex.x * 100 + entry.stack.hex.y);
+        EXPECT_TRUE(entry.date <= lastArrival) << "twelve turns left to fight";
+        EXPECT_TRUE(onEdgeRoad(entry.stack.hex.x, entry.stack.hex.y));
+        for (const ArrivalHex& other : entry.hexes) {
+            EXPECT_TRUE(onEdgeRoad(other.x, other.y)) << other.x << " " << other.y;
+        }
+    }
+    for (const ReleaseEntry& entry : f.releases) {
+        EXPECT_TRUE(entry.date <= last);
+    }
+    for (const WithdrawalEntry& entry : f.withdrawals) {
+        EXPECT_TRUE(entry.date <= last);
+    }
+    for (int x = 0; x < f.Width(); ++x) {
+        for (int y = 0; y < f.Height(); ++y) {
+            SCOPED_TRACE(x * 100 + y);
+            const int value = f.objectives(x, y).value;
+            if (value > 0 || f.HexHasUnits(x, y)) {
+                EXPECT_TRUE(holdable(x, y));
+            }
+            if (value < 0) {
+                EXPECT_TRUE(onEdgeRoad(x, y)) << "an exit hex";
+            }
+        }
+    }
+    for (const AIScript& script : f.aiScripts) {
+        for (const AIScriptOrder& order : script.orders) {
+            EXPECT_GT(f.objectives(order.target.x, order.target.y).value, 0)
+                << script.name.c_str() << " aims at " << order.target.x << " " << order.target.y;
+            EXPECT_TRUE(order.date <= last);
+        }
+    }
+}
+
 TEST_F(BundledScenarioTest, SavesAndLoadsBackByteForByte) {
     ASSERT_TRUE(LoadText(*engine, scenario)) << engine->loadError;
     const std::string first = SaveText(*engine);

@@ -5,11 +5,14 @@
 #include <sstream>
 #include <string>
 
+#include "common/addons/lib/RandomSC.h"
 #include "src/Ai/Control.h"
 #include "src/Units/MapFile.h"
 #include "src/Units/OptionalRules.h"
 #include "src/Units/OrderOfBattleFile.h"
+#include "src/util/Dice.h"
 #include "src/util/StartUp.h"
+#include "tests/support/BattleFixtures.h"
 #include "tests/support/SmallBattle.h"
 #include "tests/support/TestHome.h"
 
@@ -47,6 +50,7 @@ void ExpectGridsFitTheMap(const Control& engine) {
     EXPECT_TRUE(fits(engine.bridges));
     EXPECT_TRUE(fits(engine.fortifications));
     EXPECT_TRUE(fits(engine.hexWord));
+    EXPECT_TRUE(fits(engine.arrivalSpent));
     EXPECT_TRUE(fits(engine.lossMarks));
     EXPECT_TRUE(fits(engine.trail));
     ASSERT_EQ(static_cast<int>(engine.casualties.size()), engine.CasualtyGridCount());
@@ -273,15 +277,21 @@ TEST_F(ForcesTest, FailedLoadsLeaveGridsValidForTheMapThenHeld) {
         const char* parameters;
         int width, height; // of the map after the load
         bool oobKept;
+        const char* reason; // named in the load error
     } cases[] = {
-        {"missing order of battle", "Maps/wide.map", "OOBs/none.oob", "", 1, 1, false},
-        {"broken order of battle", "Maps/wide.map", "OOBs/broken.oob", "", 1, 1, false},
-        {"no order of battle named", "Maps/wide.map", "", "", 1, 1, false},
-        {"no map named", "", "OOBs/small.oob", "", 6, 4, true},
-        {"missing map", "Maps/none.map", "OOBs/small.oob", "", 6, 4, true},
-        {"map outside its folder", "../small.map", "OOBs/small.oob", "", 6, 4, true},
-        {"broken map", "Maps/broken.map", "OOBs/small.oob", "", 1, 1, true},
-        {"missing parameter file", "Maps/wide.map", "OOBs/small.oob", "Data/none.par", 9, 3, true},
+        {"missing order of battle", "Maps/wide.map", "OOBs/none.oob", "", 1, 1, false, "none.oob"},
+        {"broken order of battle", "Maps/wide.map", "OOBs/broken.oob", "", 1, 1, false,
+         "broken.oob"},
+        {"no order of battle named", "Maps/wide.map", "", "", 1, 1, false, "OOBs"},
+        {"no map named", "", "OOBs/small.oob", "", 6, 4, true, "Maps"},
+        {"missing map", "Maps/none.map", "OOBs/small.oob", "", 6, 4, true, "none.map"},
+        {"map outside its folder", "../small.map", "OOBs/small.oob", "", 6, 4, true, "small.map"},
+        {"broken map", "Maps/broken.map", "OOBs/small.oob", "", 1, 1, true, "broken.map"},
+        {"missing parameter file", "Maps/wide.map", "OOBs/small.oob", "Data/none.par", 9, 3, true,
+         "none.par"},
+        // The first failure is the one reported, not the parameter file after it.
+        {"missing order of battle and parameter file", "Maps/wide.map", "OOBs/none.oob",
+         "Data/none.par", 1, 1, false, "none.oob"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,7 +299,7 @@ TEST_F(ForcesTest, FailedLoadsLeaveGridsValidForTheMapThenHeld) {
         Place(engine, "1.2.2", 0, 0);
         Name(c.map, c.oob, c.parameters);
         EXPECT_FALSE(engine.LoadMapAndOrderOfBattle());
-        EXPECT_NE(engine.loadError, "");
+        EXPECT_NE(engine.loadError.find(c.reason), std::string::npos) << engine.loadError;
         EXPECT_EQ(engine.Width(), c.width);
         EXPECT_EQ(engine.Height(), c.height);
         ExpectGridsFitTheMap(engine);
@@ -300,6 +310,39 @@ TEST_F(ForcesTest, FailedLoadsLeaveGridsValidForTheMapThenHeld) {
     Name("Maps/wide.map", "OOBs/small.oob", "");
     EXPECT_TRUE(engine.LoadMapAndOrderOfBattle());
     EXPECT_EQ(engine.parameters.NationCount(), 2);
+}
+
+// A new scenario keeps the orders of one script drawn at random and empties
+// the others; every script keeps its name.
+TEST(ForcesScenarioTest, ANewScenarioKeepsTheOrdersOfOneDrawnScript) {
+    testing_support::BattleHome home;
+    std::string text = testing_support::BattleDataText("Scenarios/Tiny.scn");
+    text = testing_support::Replaced(text, "\n0\n2 1\n", "\n0\n3 1\n");
+    text = testing_support::Replaced(text, "Test designer",
+                                     "1 Wait for Dusk\n3 1810 5 2 8 0 3 2 2\nTest designer");
+    const char* const names[] = {"Hold the Ford", "Rush the Village", "Wait for Dusk"};
+    bool drawn[3] = {};
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomSC probe(seed);
+        const int expected = static_cast<int>(probe.next() * 3);
+        SetRandomSeed(seed, false);
+        Control engine;
+        ListAppend(engine.removed, UnitState());
+        std::istringstream in(text);
+        ASSERT_TRUE(engine.LoadScenario(in)) << engine.loadError;
+        ASSERT_EQ(engine.aiScriptCount, 3);
+        ASSERT_EQ(engine.aiScriptSelected, expected);
+        drawn[expected] = true;
+        for (int i = 0; i < 3; ++i) {
+            const AIScript& script = engine.aiScripts[static_cast<std::size_t>(i)];
+            EXPECT_STREQ(script.name.c_str(), names[i]);
+            EXPECT_EQ(script.orders.IsEmpty(), i != expected) << "script " << i;
+        }
+        EXPECT_TRUE(engine.removed.IsEmpty());
+        EXPECT_TRUE(engine.eliminated.IsEmpty());
+    }
+    EXPECT_TRUE(drawn[0] && drawn[1] && drawn[2]) << "forty seeds draw every script";
 }
 
 TEST_F(ForcesTest, ShiftMapMovesEveryHexValueIntoTheNewSize) {

@@ -2,6 +2,7 @@
 // phase, with their report texts, and the arrivals a message applies.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -183,6 +184,21 @@ TEST_F(ScheduleTest, AlternativeArrivalHexesAreTakenByTheirPercentages) {
         EXPECT_EQ(ListAt(arrivals, 1)->value.hex, band.hex);
         EXPECT_EQ(ListAt(engine->arrived[0], 0)->value.hex, band.hex);
     }
+}
+
+// Chances and percentages come from the file unchecked: sums of huge ones
+// must not overflow.
+TEST_F(ScheduleTest, HugeChancesAndPercentagesDoNotOverflow) {
+    const int huge = std::numeric_limits<int>::max();
+    ReinforcementEntry& entry = AddReinforcement("1.2.5", huge, Hex(5, 5));
+    entry.delay = 5;
+    ListAppend(entry.hexes, ArrivalHex{1, 0, -huge});
+    ListAppend(entry.hexes, ArrivalHex{2, 0, -huge});
+    ListAppend(entry.hexes, ArrivalHex{3, 0, huge});
+    SetRandomSeed(11, false);
+    EXPECT_EQ(engine->ReinforcementReport(arrivals), "***** Reinforcements have arrived *****\n");
+    ASSERT_EQ(ListCount(arrivals), 1);
+    EXPECT_EQ(ListAt(arrivals, 1)->value.hex, Hex(5, 5)) << "the sum never reaches the roll";
 }
 
 TEST_F(ScheduleTest, TenWithdrawalsAtOnceNameNineAndSumUpTheRest) {

@@ -61,6 +61,8 @@ TEST_F(UnitsTest, SkirmisherRecordsArePlacedAsDetachmentsInColumn) {
     engine->PlaceUnit(UnitState(Record(*engine, "1.2.1")), 0, 0, true);
     EXPECT_EQ(ListAt(engine->stacks(0, 0), 1)->value.item, Record(*engine, "1.2.1"));
     EXPECT_EQ(ListCount(engine->stacks(0, 0)), 2);
+    EXPECT_EQ(&ListAt(engine->stacks(0, 0), 2)->value, &skirmishers)
+        << "placing at the front moved the units already there";
 }
 
 TEST_F(UnitsTest, MoveUnitsAppendsInOrderTurnsColumnsAndRewritesPositions) {
