@@ -12,11 +12,11 @@ all: build
 deps:
 	@tools/scripts/install-deps.sh
 
-$(BUILD)/build.ninja:
+# Configured every time (it takes a second), so a build folder set up by hand
+# with other options never makes `make test` run a reduced set.
+build: deps
 	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-	    -DGARVESSA_SANITIZE=ON -DGARVESSA_WERROR=$(WERROR)
-
-build: deps $(BUILD)/build.ninja
+	    -DGARVESSA_UI=ON -DGARVESSA_TESTS=ON -DGARVESSA_SANITIZE=ON -DGARVESSA_WERROR=$(WERROR) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -29,7 +29,7 @@ test: build
 # The engine alone, with the user interface switched off, so it can never come
 # to depend on a user-interface library.
 test-engine: deps
-	$(CMAKE) -S . -B build-engine -DCMAKE_BUILD_TYPE=Debug -DGARVESSA_UI=OFF -DGARVESSA_WERROR=$(WERROR)
+	$(CMAKE) -S . -B build-engine -DCMAKE_BUILD_TYPE=Debug -DGARVESSA_UI=OFF -DGARVESSA_TESTS=ON -DGARVESSA_WERROR=$(WERROR) >/dev/null
 	cmake --build build-engine -j $(JOBS)
 	cd build-engine && ctest -j $(JOBS) --output-on-failure --timeout 300
 

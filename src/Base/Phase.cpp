@@ -101,9 +101,16 @@ std::istream& Phase::Read(std::istream& is) {
         is.setstate(std::ios::failbit);
         return is;
     }
+    // The battle ends when the turn reaches the last turn; a last turn below
+    // the current one would let it run for ever.
+    const int storedTurn = readTurn < 0 ? 0 : readTurn;
+    if (readLastTurn < 1 || readLastTurn < storedTurn) {
+        is.setstate(std::ios::failbit);
+        return is;
+    }
     side = readSide;
     phase = readPhase;
-    turn = readTurn < 0 ? 0 : readTurn;
+    turn = storedTurn;
     lastTurn = readLastTurn;
     return is;
 }

@@ -166,6 +166,10 @@ TEST(PhaseTest, BadOrTruncatedRecordFailsAndKeepsSideAndPhase) {
         "1815 6 18 9 0 1 4 3 12", // no such phase
         "1815 6 18 9 0 1 -1 3 12",
         "1815 13 18 9 0 1 2 3 12", // bad date
+        // A last turn behind the turn, or none at all, would never end the battle.
+        "1815 6 18 9 0 1 2 5 4",
+        "1815 6 18 9 0 1 2 0 0",
+        "1815 6 18 9 0 1 2 -3 -1",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);

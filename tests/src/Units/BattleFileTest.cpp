@@ -2,7 +2,6 @@
 // version gates of old files, and the faults that must fail a read.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <limits>
 #include <memory>
 #include <string>
@@ -390,11 +389,12 @@ TEST_F(BattleFileTest, ATextCutShortAtAnyLineFails) {
     }
 }
 
-// The count is believed only as far as the text goes: no allocation by it.
+// The count is believed only as far as the text goes: no allocation by it (a
+// read that sized its table by the count would exhaust memory under the
+// sanitizer, and a hang would meet the test runner's time limit).
 TEST_F(BattleFileTest, AHugeScriptCountFailsAtTheEndOfTheText) {
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Load(Replaced(Scenario(), "\n2 1\n", "\n2000000000 1\n")));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(engine->loadError.empty());
 }
 
 // The action log ends a record at "|": no text of a battle state may hold one.
