@@ -26,6 +26,14 @@ for entry in "${pids[@]}"; do
         echo "fuzz $name: ok"
     else
         echo "fuzz $name: FAILED"; tail -n 40 "$work/$name.log"; failed=1
+        # Keep the input that failed, and show it, so the fault can be replayed.
+        mkdir -p "$dir/crashes/$name"
+        for a in "$work/$name"/crash-* "$work/$name"/timeout-* "$work/$name"/oom-* "$work/$name"/leak-*; do
+            [ -f "$a" ] || continue
+            cp "$a" "$dir/crashes/$name/"
+            echo "input kept as $dir/crashes/$name/$(basename "$a") (base64 below)"
+            base64 "$a" | head -c 20000; echo
+        done
     fi
 done
 exit $failed
