@@ -95,7 +95,9 @@ struct CloseCase {
     size_t fileDialogs;
 };
 
-void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CloseQuestion : public XCWindowTest, public testing::WithParamInterface<CloseCase> {};
 
@@ -181,7 +183,9 @@ struct ReadFailure {
     const char* text;
 };
 
-void PrintTo(const ReadFailure& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadFailure& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OpenFailure : public XCWindowTest, public testing::WithParamInterface<ReadFailure> {};
 
@@ -263,7 +267,9 @@ struct WriteFailure {
     const char* text;
 };
 
-void PrintTo(const WriteFailure& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriteFailure& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaveFailure : public XCWindowTest, public testing::WithParamInterface<WriteFailure> {};
 

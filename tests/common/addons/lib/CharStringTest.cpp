@@ -62,10 +62,14 @@ TEST(CharStringTest, ComparesAsUnsignedBytes) {
         int sign;
     };
     const Case cases[] = {
-        {"abc", "abc", 0}, {"abc", "abd", -1}, {"ab", "abc", -1},
-        {"", "a", -1},     {"\x80", "a", 1}, // high bytes sort after ASCII even where char is
-                                             // signed
-        {"B", "a", -1},    {"", "", 0},
+        {"abc", "abc", 0},
+        {"abc", "abd", -1},
+        {"ab", "abc", -1},
+        {"", "a", -1},
+        {"\x80", "a", 1}, // high bytes sort after ASCII even where char is
+                          // signed
+        {"B", "a", -1},
+        {"", "", 0},
     };
     for (const Case& c : cases) {
         const CharString l(c.left), r(c.right);
