@@ -5,7 +5,7 @@ WERROR  := $(if $(CI),ON,OFF)
 CMAKE   := cmake -G Ninja -Wno-dev
 BUILD   := build
 
-.PHONY: all deps build run test test-engine fuzz bench clean
+.PHONY: all deps build run test test-engine format-check fuzz bench clean
 
 all: build
 
@@ -22,9 +22,13 @@ build: deps
 run: build
 	cd $(BUILD)/home && ASAN_OPTIONS=detect_leaks=0 ../bin/garvessa
 
-test: build
+test: build format-check
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300
 	$(MAKE) --no-print-directory test-engine fuzz
+
+# The code follows .clang-format.
+format-check: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 # The engine alone, with the user interface switched off, so it can never come
 # to depend on a user-interface library.

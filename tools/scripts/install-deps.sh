@@ -6,7 +6,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libssl-dev
     qt6-base-dev libgl-dev libsdl2-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format git
 )
 missing=()
 for p in "${packages[@]}"; do
