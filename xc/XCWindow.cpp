@@ -72,19 +72,19 @@ void XCWindow::Save() {
         SaveAs();
         return;
     }
-    FileDialogSpec spec;
-    DescribeSaveFile(spec);
-    binary_ = spec.binary;
+    FileDialogSpec request;
+    DescribeSaveFile(request);
+    binary_ = request.binary;
     WriteToFile();
 }
 
 void XCWindow::SaveAs() {
-    FileDialogSpec spec;
-    DescribeSaveFile(spec);
-    binary_ = spec.binary;
-    spec.initialDirectory = fileDirectory_;
-    XCFileSaveDialog dialog(fileDirectory_, spec.defaultExtension, spec.defaultFileName, spec.flags,
-                            spec.filter, this);
+    FileDialogSpec request;
+    DescribeSaveFile(request);
+    binary_ = request.binary;
+    request.initialDirectory = fileDirectory_;
+    XCFileSaveDialog dialog(fileDirectory_, request.defaultExtension, request.defaultFileName,
+                            request.flags, request.filter, this);
     repaint();
     if (dialog.DoModal() != mb::IdOk)
         return;
@@ -118,12 +118,12 @@ void XCWindow::NewFile() {
 void XCWindow::OpenFile() {
     if (!SaveModified())
         return;
-    FileDialogSpec spec;
-    DescribeOpenFile(spec);
-    binary_ = spec.binary;
-    spec.initialDirectory = fileDirectory_;
-    XCFileOpenDialog dialog(fileDirectory_, spec.defaultExtension, spec.defaultFileName, spec.flags,
-                            spec.filter, this);
+    FileDialogSpec request;
+    DescribeOpenFile(request);
+    binary_ = request.binary;
+    request.initialDirectory = fileDirectory_;
+    XCFileOpenDialog dialog(fileDirectory_, request.defaultExtension, request.defaultFileName,
+                            request.flags, request.filter, this);
     repaint();
     if (dialog.DoModal() != mb::IdOk)
         return;

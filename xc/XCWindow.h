@@ -40,8 +40,8 @@ public:
     virtual void NewDocument();
     virtual bool ReadDocument(std::istream& in, const std::string& fileName);
     virtual bool WriteDocument(std::ostream& out);
-    virtual void DescribeOpenFile(FileDialogSpec& spec);
-    virtual void DescribeSaveFile(FileDialogSpec& spec);
+    virtual void DescribeOpenFile(FileDialogSpec& dialog);
+    virtual void DescribeSaveFile(FileDialogSpec& dialog);
 
     void NewFile();
     void OpenFile();

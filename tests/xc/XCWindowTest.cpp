@@ -38,12 +38,12 @@ public:
         return writeSucceeds;
     }
     void NewDocument() override { ++newDocuments; }
-    void DescribeOpenFile(FileDialogSpec& spec) override {
-        spec.SetDefaultExtension("btl");
-        spec.SetDefaultFileName("Saves/battle.btl");
-        spec.SetFilter("Battle Files (*.btl)|*.btl|");
+    void DescribeOpenFile(FileDialogSpec& dialog) override {
+        dialog.SetDefaultExtension("btl");
+        dialog.SetDefaultFileName("Saves/battle.btl");
+        dialog.SetFilter("Battle Files (*.btl)|*.btl|");
     }
-    void DescribeSaveFile(FileDialogSpec& spec) override { DescribeOpenFile(spec); }
+    void DescribeSaveFile(FileDialogSpec& dialog) override { DescribeOpenFile(dialog); }
 };
 
 class XCWindowTest : public testing::Test {

@@ -1,60 +1,42 @@
 // garvessa-tool battle: resave through the engine's chains, and check.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "tests/support/BattleFixtures.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output; // standard output and error together
-};
-
-ToolRun RunTool(const std::string& arguments) {
-    const std::string command =
-        std::string(GARVESSA_BINARY_DIR) + "/bin/garvessa-tool battle " + arguments + " 2>&1";
-    ToolRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 256> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testing_support::RunTool;
+using testing_support::ToolErr;
+using testing_support::ToolRun;
 
 class BattleCommandTest : public ::testing::Test {
 protected:
+    ToolRun Battle(const std::string& arguments) {
+        return RunTool(home, "battle " + arguments, ToolErr::IntoOut);
+    }
     std::string InHome(const std::string& relative) { return (home.Path() / relative).string(); }
 
     testing_support::BattleHome home;
 };
 
 TEST_F(BattleCommandTest, CheckSumsTheBattleUpInOneLine) {
-    const ToolRun run = RunTool("check " + InHome("Scenarios/Tiny.scn"));
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output, InHome("Scenarios/Tiny.scn") +
-                              ": \"Tiny Crossing\", version 14, 8 x 5 hexes, 7 units on the map, "
-                              "1 reinforcement, 2 releases, 1 withdrawal, 2 A/I scripts;  8:00AM "
-                              "May 2 1810, French Turn, Turn 1 of 6\n");
+    const ToolRun run = Battle("check " + InHome("Scenarios/Tiny.scn"));
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(run.out, InHome("Scenarios/Tiny.scn") +
+                           ": \"Tiny Crossing\", version 14, 8 x 5 hexes, 7 units on the map, "
+                           "1 reinforcement, 2 releases, 1 withdrawal, 2 A/I scripts;  8:00AM "
+                           "May 2 1810, French Turn, Turn 1 of 6\n");
 }
 
 TEST_F(BattleCommandTest, ResaveGoesThroughTheLoadAndSaveChains) {
-    ASSERT_EQ(
-        RunTool("resave " + InHome("Scenarios/Tiny.scn") + " " + InHome("Saves/a.btl")).exitCode,
-        0);
-    ASSERT_EQ(RunTool("resave --home " + home.Path().string() + " " + InHome("Saves/a.btl") + " " +
-                      InHome("Saves/b.btl"))
-                  .exitCode,
+    ASSERT_EQ(Battle("resave " + InHome("Scenarios/Tiny.scn") + " " + InHome("Saves/a.btl")).code,
+              0);
+    ASSERT_EQ(Battle("resave --home " + home.Path().string() + " " + InHome("Saves/a.btl") + " " +
+                     InHome("Saves/b.btl"))
+                  .code,
               0);
     const std::string scenario = home.Read("Scenarios/Tiny.scn");
     EXPECT_EQ(home.Read("Saves/a.btl"), scenario.substr(0, scenario.find("Test designer")));
@@ -79,9 +61,9 @@ TEST_F(BattleCommandTest, FailuresExitNonZeroWithTheReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const ToolRun run = RunTool(c.arguments);
-        EXPECT_NE(run.exitCode, 0);
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        const ToolRun run = Battle(c.arguments);
+        EXPECT_NE(run.code, 0);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     }
     EXPECT_EQ(home.Read("Saves/out.btl"), "") << "a failed load writes nothing";
 }

@@ -1,37 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "tests/support/SmallBattle.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output; // standard output and error together
-};
-
-ToolRun RunTool(const std::string& arguments) {
-    const std::string command =
-        std::string(GARVESSA_BINARY_DIR) + "/bin/garvessa-tool " + arguments + " 2>&1";
-    ToolRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 256> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testing_support::RunTool;
+using testing_support::ToolErr;
+using testing_support::ToolRun;
 
 std::string PlainMap(int width, int height) {
     std::ostringstream out;
@@ -50,22 +30,24 @@ TEST(EngineCommandTest, LoadPrintsASummaryOrFailsWithTheReason) {
     home.Write("OOBs/small.oob", testing_support::kSmallOrderOfBattle);
     const std::string homeOption = "--home " + home.Path().string() + " ";
 
-    ToolRun ok = RunTool("engine load " + homeOption + "small.map small.oob");
-    EXPECT_EQ(ok.exitCode, 0) << ok.output;
-    EXPECT_EQ(ok.output, "Maps/small.map, OOBs/small.oob: 7 x 5 hexes, 2 forces, 11 leaders "
-                         "and units in the order of battle, 0 units placed\n");
+    ToolRun ok =
+        RunTool(home, "engine load " + homeOption + "small.map small.oob", ToolErr::IntoOut);
+    EXPECT_EQ(ok.code, 0) << ok.out;
+    EXPECT_EQ(ok.out, "Maps/small.map, OOBs/small.oob: 7 x 5 hexes, 2 forces, 11 leaders "
+                      "and units in the order of battle, 0 units placed\n");
 
-    ToolRun missing = RunTool("engine load " + homeOption + "small.map none.oob");
-    EXPECT_NE(missing.exitCode, 0);
-    EXPECT_NE(missing.output.find("OOBs/none.oob: no such file"), std::string::npos)
-        << missing.output;
+    ToolRun missing =
+        RunTool(home, "engine load " + homeOption + "small.map none.oob", ToolErr::IntoOut);
+    EXPECT_NE(missing.code, 0);
+    EXPECT_NE(missing.out.find("OOBs/none.oob: no such file"), std::string::npos) << missing.out;
 
-    ToolRun parameters = RunTool("engine load " + homeOption + "small.map small.oob none.par");
-    EXPECT_NE(parameters.exitCode, 0);
-    EXPECT_NE(parameters.output.find("Data/none.par"), std::string::npos) << parameters.output;
+    ToolRun parameters = RunTool(home, "engine load " + homeOption + "small.map small.oob none.par",
+                                 ToolErr::IntoOut);
+    EXPECT_NE(parameters.code, 0);
+    EXPECT_NE(parameters.out.find("Data/none.par"), std::string::npos) << parameters.out;
 
-    EXPECT_NE(RunTool("engine load small.map").exitCode, 0);
-    EXPECT_NE(RunTool("engine").exitCode, 0);
+    EXPECT_NE(RunTool(home, "engine load small.map", ToolErr::IntoOut).code, 0);
+    EXPECT_NE(RunTool(home, "engine", ToolErr::IntoOut).code, 0);
 }
 
 } // namespace

@@ -1,48 +1,26 @@
 // garvessa-tool map, run as the program it is.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "common/addons/lib/ProcessState.h"
 #include "src/Units/MapFile.h"
 #include "tests/support/MapFixtures.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
+using testing_support::RunTool;
 using testing_support::SameMap;
 using testing_support::TestHome;
+using testing_support::ToolRun;
 
-const std::string kTool = std::string(GARVESSA_BINARY_DIR) + "/bin/garvessa-tool";
 const std::string kValley = std::string(GARVESSA_SOURCE_DIR) + "/data/Maps/VellValley.map";
-
-struct ToolRun {
-    int code;
-    std::string out;
-    std::string err;
-};
 
 class MapCommandTest : public ::testing::Test {
 protected:
-    ToolRun Tool(const std::string& args) {
-        const std::string errFile = (home_.Path() / "stderr.txt").string();
-        const std::string command = "'" + kTool + "' " + args + " 2>'" + errFile + "'";
-        ToolRun run{-1, "", ""};
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return run;
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            run.out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = home_.Read("stderr.txt");
-        return run;
-    }
     Map Load(const std::filesystem::path& path) {
         Map map;
         std::string error;
@@ -56,11 +34,12 @@ protected:
 TEST_F(MapCommandTest, ConvertRoundTripsTheValleyThroughThePlainVersion) {
     const auto plain = home_.Path() / "plain.map";
     const auto again = home_.Path() / "again.map";
-    ToolRun run = Tool("map convert '" + kValley + "' '" + plain.string() + "' --version 2");
+    ToolRun run =
+        RunTool(home_, "map convert '" + kValley + "' '" + plain.string() + "' --version 2");
     ASSERT_EQ(run.code, 0) << run.err;
-    run = Tool("map convert '" + plain.string() + "' '" + again.string() + "'");
+    run = RunTool(home_, "map convert '" + plain.string() + "' '" + again.string() + "'");
     ASSERT_EQ(run.code, 0) << run.err;
-    run = Tool("map check '" + again.string() + "'");
+    run = RunTool(home_, "map check '" + again.string() + "'");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, again.string() + ": 60 x 40 hexes, version 3, 17 labels\n");
     EXPECT_EQ(home_.Read("plain.map").rfind("GARVESSA MAP 2\n", 0), 0u);
@@ -70,7 +49,7 @@ TEST_F(MapCommandTest, ConvertRoundTripsTheValleyThroughThePlainVersion) {
 }
 
 TEST_F(MapCommandTest, DescribeGivesTheHexText) {
-    ToolRun run = Tool("map describe '" + kValley + "' 23 8");
+    ToolRun run = RunTool(home_, "map describe '" + kValley + "' 23 8");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, std::string(Load(kValley).DescribeHex(23, 8).c_str()) + "\n");
     EXPECT_EQ(run.out.rfind("Ford ", 0), 0u) << run.out;
@@ -101,7 +80,7 @@ TEST_F(MapCommandTest, FailuresExitNonZeroWithOneLine) {
         {"map frobnicate x", "unknown map command 'frobnicate'"},
     };
     for (const Case& c : cases) {
-        const ToolRun run = Tool(c.args);
+        const ToolRun run = RunTool(home_, c.args);
         EXPECT_NE(run.code, 0) << c.args;
         EXPECT_EQ(run.err.rfind("garvessa-tool: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << " -> " << run.err;
@@ -117,15 +96,20 @@ TEST_F(MapCommandTest, PasswordSealsAndReads) {
     home_.Write("password.txt", "Ostry\r\n");
     const std::string withPassword =
         " --password-file '" + (home_.Path() / "password.txt").string() + "'";
-    EXPECT_NE(Tool("map convert '" + kValley + "' '" + sealed.string() + "'" + withPassword).code,
-              0)
+    EXPECT_NE(
+        RunTool(home_, "map convert '" + kValley + "' '" + sealed.string() + "'" + withPassword)
+            .code,
+        0)
         << "read the valley with a password it was not sealed with";
-    ASSERT_EQ(Tool("map convert '" + kValley + "' '" + plain.string() + "' --version 2").code, 0);
     ASSERT_EQ(
-        Tool("map convert '" + plain.string() + "' '" + sealed.string() + "'" + withPassword).code,
+        RunTool(home_, "map convert '" + kValley + "' '" + plain.string() + "' --version 2").code,
         0);
-    EXPECT_NE(Tool("map check '" + sealed.string() + "'").code, 0);
-    EXPECT_EQ(Tool("map check '" + sealed.string() + "'" + withPassword).code, 0);
+    ASSERT_EQ(RunTool(home_, "map convert '" + plain.string() + "' '" + sealed.string() + "'" +
+                                 withPassword)
+                  .code,
+              0);
+    EXPECT_NE(RunTool(home_, "map check '" + sealed.string() + "'").code, 0);
+    EXPECT_EQ(RunTool(home_, "map check '" + sealed.string() + "'" + withPassword).code, 0);
 }
 
 } // namespace

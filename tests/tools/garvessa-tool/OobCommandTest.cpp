@@ -1,46 +1,22 @@
 // garvessa-tool oob, run as the program it is.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "tests/support/TestHome.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
-const std::string kTool = std::string(GARVESSA_BINARY_DIR) + "/bin/garvessa-tool";
-const std::string kVesne = std::string(GARVESSA_SOURCE_DIR) + "/data/OOBs/Vesne.oob";
+using testing_support::RunTool;
+using testing_support::ToolRun;
 
-struct ToolRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
+const std::string kVesne = std::string(GARVESSA_SOURCE_DIR) + "/data/OOBs/Vesne.oob";
 
 class OobCommandTest : public ::testing::Test {
 protected:
-    ToolRun Tool(const std::string& args) {
-        const std::string errFile = (home_.Path() / "stderr.txt").string();
-        const std::string command = "'" + kTool + "' " + args + " 2>'" + errFile + "'";
-        ToolRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return run;
-        }
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            run.out.append(buffer, n);
-        }
-        const int status = ::pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = home_.Read("stderr.txt");
-        return run;
-    }
-
     testing_support::TestHome home_;
 };
 
@@ -59,7 +35,7 @@ int RecordLines(const std::string& path) {
 }
 
 TEST_F(OobCommandTest, PrintGivesTheForcesThenEveryRecordWithPathForceAndSide) {
-    const ToolRun run = Tool("oob print '" + kVesne + "'");
+    const ToolRun run = RunTool(home_, "oob print '" + kVesne + "'");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
     std::istringstream lines(run.out);
@@ -105,7 +81,7 @@ TEST_F(OobCommandTest, FailuresExitNonZeroWithOneLine) {
         {"no file named", "oob print", "garvessa-tool: usage: garvessa-tool oob print FILE\n"},
     };
     for (const auto& c : cases) {
-        const ToolRun run = Tool(c.args);
+        const ToolRun run = RunTool(home_, c.args);
         EXPECT_EQ(run.code, 1) << c.fault;
         EXPECT_EQ(run.out, "") << c.fault;
         EXPECT_EQ(run.err, c.err) << c.fault;

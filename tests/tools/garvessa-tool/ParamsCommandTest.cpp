@@ -1,53 +1,29 @@
 // garvessa-tool params, run as the program it is.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "src/Units/ParameterFields.h"
 #include "src/Units/ParameterFile.h"
 #include "src/Units/Parameters.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
-const std::string kTool = std::string(GARVESSA_BINARY_DIR) + "/bin/garvessa-tool";
-const std::string kStandard = std::string(GARVESSA_SOURCE_DIR) + "/data/Data/standard.par";
+using testing_support::RunTool;
+using testing_support::ToolRun;
 
-struct ToolRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
+const std::string kStandard = std::string(GARVESSA_SOURCE_DIR) + "/data/Data/standard.par";
 
 class ParamsCommandTest : public ::testing::Test {
 protected:
-    ToolRun Tool(const std::string& args) {
-        const std::string errFile = (home_.Path() / "stderr.txt").string();
-        const std::string command = "'" + kTool + "' " + args + " 2>'" + errFile + "'";
-        ToolRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return run;
-        }
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            run.out.append(buffer, n);
-        }
-        const int status = ::pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = home_.Read("stderr.txt");
-        return run;
-    }
-
     testing_support::TestHome home_;
 };
 
 TEST_F(ParamsCommandTest, PrintGivesEveryValueByNameInAFormThatReadsBack) {
-    const ToolRun run = Tool("params print '" + kStandard + "'");
+    const ToolRun run = RunTool(home_, "params print '" + kStandard + "'");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
     for (const ParameterField& field : ParameterFields()) {
@@ -83,7 +59,7 @@ TEST_F(ParamsCommandTest, FailuresExitNonZeroWithOneLine) {
          "garvessa-tool: usage: garvessa-tool params print FILE\n"},
     };
     for (const auto& c : cases) {
-        const ToolRun run = Tool(c.args);
+        const ToolRun run = RunTool(home_, c.args);
         EXPECT_EQ(run.code, 1) << c.fault;
         EXPECT_EQ(run.out, "") << c.fault;
         EXPECT_EQ(run.err, c.err) << c.fault;

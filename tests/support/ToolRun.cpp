@@ -1,0 +1,28 @@
+#include "tests/support/ToolRun.h"
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace testing_support {
+
+ToolRun RunTool(const TestHome& home, const std::string& args, ToolErr err) {
+    const std::string tool = std::string(GARVESSA_BINARY_DIR) + "/bin/garvessa-tool";
+    const std::string errFile = (home.Path() / "stderr.txt").string();
+    const std::string redirect = err == ToolErr::IntoOut ? " 2>&1" : " 2>'" + errFile + "'";
+    const std::string command = "'" + tool + "' " + args + redirect;
+    ToolRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (err == ToolErr::Apart)
+        run.err = home.Read("stderr.txt");
+    return run;
+}
+
+} // namespace testing_support

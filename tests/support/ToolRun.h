@@ -1,0 +1,25 @@
+#pragma once
+// Runs the built garvessa-tool as a program, the way a user would.
+#include <string>
+
+#include "tests/support/TestHome.h"
+
+namespace testing_support {
+
+struct ToolRun {
+    int code = -1; // the exit code; -1 when it did not run or exit normally
+    std::string out;
+    std::string err; // empty when it went into out
+};
+
+// Where the tool's standard error goes.
+enum class ToolErr {
+    Apart,   // into ToolRun::err
+    IntoOut, // into ToolRun::out, interleaved as written
+};
+
+// `args` is shell text after the program name: quote paths in it. The
+// standard error is caught in a file in `home`.
+ToolRun RunTool(const TestHome& home, const std::string& args, ToolErr err = ToolErr::Apart);
+
+} // namespace testing_support
