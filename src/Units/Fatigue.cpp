@@ -13,14 +13,13 @@
 
 namespace {
 
-constexpr int KindUnit = 6;
-constexpr int KindShip = 8;
 // Night activity under the night rule costs this much, once per turn.
 constexpr int NightPoints = 50;
 constexpr int ChargePoints = 15;
 
 bool TakesCombatFatigue(const UnitState& unit) {
-    return unit.item != nullptr && (unit.item->Kind() == KindUnit || unit.item->Kind() == KindShip);
+    return unit.item != nullptr &&
+           (unit.item->Kind() == kUnitKind || unit.item->Kind() == kShipKind);
 }
 
 } // namespace

@@ -3,21 +3,15 @@
 #include <algorithm>
 
 #include "src/Units/Item.h"
+#include "src/Units/UnitRole.h"
 
 namespace {
-
-constexpr int KindLeader = 5;
-constexpr int KindSupply = 7;
 
 // Casualty words of forces 0-2 carry the hex's loss mark in this bit.
 constexpr int CasualtyMarkBit = 0x4000;
 // The stored hex word: hexWord in the low half, the arrival counter above.
 constexpr int HexWordRecordBits = 0xFFFF;
 constexpr int ArrivalRecordMax = 0x7FFF;
-
-bool IsKind(const UnitState& unit, int kind) {
-    return unit.item != nullptr && unit.item->Kind() == kind;
-}
 
 } // namespace
 
@@ -51,7 +45,7 @@ int Forces::SideOfHex(int x, int y) const {
 int Forces::CountNonLeaders(int x, int y) const {
     int count = 0;
     for (const UnitState& unit : stacks(x, y)) {
-        if (!IsKind(unit, KindLeader)) {
+        if (!UnitRole::IsLeader(unit)) {
             ++count;
         }
     }
@@ -60,7 +54,7 @@ int Forces::CountNonLeaders(int x, int y) const {
 
 bool Forces::HasSteadyCombatUnit(int x, int y) const {
     for (const UnitState& unit : stacks(x, y)) {
-        if (!IsKind(unit, KindLeader) && !IsKind(unit, KindSupply) &&
+        if (!UnitRole::IsLeader(unit) && !UnitRole::IsSupply(unit) &&
             !unit.Has(UnitFlag::Routed | UnitFlag::Uncrewed)) {
             return true;
         }

@@ -4,45 +4,27 @@
 
 #include "src/Units/Item.h"
 #include "src/Units/OptionalRules.h"
-
-namespace {
-
-constexpr int KindBrigade = 4;
-constexpr int KindSupply = 7;
-constexpr int TypeInfantry = 0;
-constexpr int TypeArtillery = 1;
-constexpr int TypeCavalry = 2;
-constexpr int TypeHorseArtillery = 3;
-
-bool IsKind(const UnitState& unit, int kind) {
-    return unit.item != nullptr && unit.item->Kind() == kind;
-}
-
-int UnitSide(const UnitState& unit) {
-    return unit.item == nullptr ? -1 : SideOfForce(unit.item->force);
-}
-
-} // namespace
+#include "src/Units/UnitRole.h"
 
 // ---------------------------------------------------------------------------
 // Victory points
 
 int Forces::UnitPoints(const UnitState& unit) const {
-    const int s = UnitSide(unit);
+    const int s = UnitRole::SideOf(unit);
     if (s < 0) {
         return 0;
     }
     const int men = unit.strength;
-    if (IsKind(unit, KindSupply)) {
+    if (UnitRole::IsSupply(unit)) {
         return men * victoryRates[LossSummary::Supply][s] / 10;
     }
     switch (unit.item->UnitType()) {
-    case TypeInfantry:
+    case kInfantry:
         return men * victoryRates[LossSummary::Infantry][s] / 25;
-    case TypeArtillery:
-    case TypeHorseArtillery:
+    case kArtillery:
+    case kHorseArtillery:
         return men * victoryRates[LossSummary::Artillery][s];
-    case TypeCavalry:
+    case kCavalry:
         return men * victoryRates[LossSummary::Cavalry][s] / 25;
     default:
         return 0;
@@ -63,7 +45,7 @@ void Forces::LossTotals(LossSummary& out) const {
         return;
     }
     for (const LostLeader& leader : lostLeaders) {
-        const int s = UnitSide(leader.unit);
+        const int s = UnitRole::SideOf(leader.unit);
         if (leader.hex == Hex() || s < 0) {
             continue;
         }
@@ -89,7 +71,7 @@ int Forces::LostLeaderPoints(const LostLeader& leader) const {
     case 3:
         x *= 0.125;
         break;
-    case KindBrigade:
+    case kBrigade:
         x *= 0.0625;
         break;
     default:

@@ -5,21 +5,10 @@
 
 #include "src/Units/CompoundItem.h"
 #include "src/Units/Item.h"
+#include "src/Units/UnitRole.h"
 #include "src/util/HexGeometry.h"
 
 namespace {
-
-constexpr int KindUnit = 6;
-constexpr int KindSupply = 7;
-constexpr int KindShip = 8;
-constexpr int TypeInfantry = 0;
-constexpr int TypeArtillery = 1;
-constexpr int TypeCavalry = 2;
-constexpr int TypeHorseArtillery = 3;
-
-bool IsKind(const UnitState& unit, int kind) {
-    return unit.item != nullptr && unit.item->Kind() == kind;
-}
 
 // The nodes at the given 1-based positions, each once, in the order given.
 std::vector<ListNode<UnitState>*> NodesAt(List<UnitState>& stack, const int* positions, int count) {
@@ -142,7 +131,8 @@ void Forces::MoveUnits(const Hex& from, const Hex& to, int* positions, int count
     std::vector<UnitState> moving;
     for (ListNode<UnitState>* node : nodes) {
         UnitState unit = node->value;
-        if (toward.IsValid() && (unit.Has(UnitFlag::Column) || IsKind(unit, KindShip))) {
+        if (toward.IsValid() &&
+            (unit.Has(UnitFlag::Column) || UnitRole::KindOf(unit) == kShipKind)) {
             unit.facing = toward;
         }
         moving.push_back(unit);
@@ -189,20 +179,20 @@ void Forces::RecordCasualties(const Item* record, int x, int y, int men, bool ho
     const int side = SideOfForce(force);
     std::uint8_t marks = 0;
     int counter = -1;
-    if (record->Kind() == KindSupply) {
+    if (record->Kind() == kSupplyKind) {
         counter = 6;
         marks |= (horseMark ? HorsesLost : 0) | (materialMark ? SupplyLost : 0);
     } else {
         switch (record->UnitType()) {
-        case TypeInfantry:
+        case kInfantry:
             counter = 0;
             break;
-        case TypeCavalry:
+        case kCavalry:
             counter = 2;
             marks |= HorsesLost;
             break;
-        case TypeArtillery:
-        case TypeHorseArtillery:
+        case kArtillery:
+        case kHorseArtillery:
             counter = 4;
             marks |= (horseMark ? HorsesLost : 0) | (materialMark ? ArtilleryLost : 0);
             break;
@@ -234,7 +224,7 @@ void Forces::TallyStrengths() {
     for (int x = 0; x < Width(); ++x) {
         for (int y = 0; y < Height(); ++y) {
             for (const UnitState& unit : stacks(x, y)) {
-                if (!IsKind(unit, KindUnit) && !IsKind(unit, KindShip)) {
+                if (!UnitRole::IsCombatUnit(unit) && UnitRole::KindOf(unit) != kShipKind) {
                     continue;
                 }
                 const bool shaken = unit.Has(UnitFlag::Routed | UnitFlag::Disordered);

@@ -2,6 +2,7 @@
 // What a unit on the map is, by its record and flags: the tests that the
 // stack queries and unit changes are built from. A unit without record is
 // none of them.
+#include "src/Base/Phase.h"
 #include "src/Units/Item.h"
 #include "src/Units/UnitState.h"
 
@@ -9,6 +10,9 @@ namespace UnitRole {
 
 inline int KindOf(const UnitState& unit) {
     return unit.item == nullptr ? -1 : unit.item->Kind();
+}
+inline int SideOf(const UnitState& unit) {
+    return unit.item == nullptr ? -1 : SideOfForce(unit.item->force);
 }
 inline int TypeOf(const UnitState& unit) {
     return unit.item == nullptr ? -1 : unit.item->UnitType();

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int KindLeader = 5;
-constexpr int KindSupply = 7;
-
 // Files before this version list bare record paths under one facing.
 constexpr int FirstVersionWithUnitTexts = 4;
 constexpr int FirstVersionWithSecondFlags = 14;
@@ -26,7 +23,7 @@ bool ReadBarePaths(std::istream& in, const OrderOfBattle& oob, int count, List<U
             return false;
         }
         Item* record = oob.FindItemByPath(path.View());
-        if (record == nullptr || record->Kind() < KindLeader) {
+        if (record == nullptr || record->Kind() < kLeaderKind) {
             return false;
         }
         UnitState unit(record);
@@ -69,7 +66,7 @@ bool UnitStack::Read(std::istream& in, const OrderOfBattle& oob, int version) {
     }
     for (UnitState& unit : units) {
         const int kind = unit.item->Kind();
-        if (kind == KindLeader || kind == KindSupply || unit.Has(UnitFlag::Skirmisher)) {
+        if (kind == kLeaderKind || kind == kSupplyKind || unit.Has(UnitFlag::Skirmisher)) {
             unit.flags |= UnitFlag::Column;
         }
     }

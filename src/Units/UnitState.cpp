@@ -11,19 +11,14 @@
 
 namespace {
 
-constexpr int KindLeader = 5;
-constexpr int KindSupply = 7;
-constexpr int TypeInfantry = 0;
-constexpr int TypeCavalry = 2;
-
 bool IsLeader(const Item* record) {
-    return record != nullptr && record->Kind() == KindLeader;
+    return record != nullptr && record->Kind() == kLeaderKind;
 }
 
 // The nearest formation at or above the record that has a leader among its children.
 const Item* NearestLedFormation(const Item* record) {
     const Item* f = record;
-    if (f != nullptr && f->Kind() > 4) {
+    if (f != nullptr && f->Kind() > kBrigade) {
         f = f->Parent();
     }
     while (f != nullptr && !f->HasLeader()) {
@@ -42,7 +37,7 @@ UnitState::UnitState(Item* record) : item(record) {
     }
     strength = record->Strength();
     const int kind = record->Kind();
-    if (kind == KindSupply || kind == KindLeader || record->UnitType() == TypeCavalry) {
+    if (kind == kSupplyKind || kind == kLeaderKind || record->UnitType() == kCavalry) {
         flags = UnitFlag::Column;
     }
 }
@@ -84,7 +79,7 @@ bool UnitState::IsFanatical() const {
 }
 
 bool UnitState::IsFormedInfantry() const {
-    return item != nullptr && item->UnitType() == TypeInfantry &&
+    return item != nullptr && item->UnitType() == kInfantry &&
            !Has(UnitFlag::Routed | UnitFlag::Column | UnitFlag::Skirmisher);
 }
 
@@ -150,7 +145,7 @@ bool UnitState::Read(std::istream& in, const OrderOfBattle& oob, bool withSecond
         return false;
     }
     item = oob.FindItemByPath(path.View());
-    if (item != nullptr && item->Kind() < KindLeader) {
+    if (item != nullptr && item->Kind() < kLeaderKind) {
         return false; // a formation is never a unit on the map
     }
     // A facing or position that is not one hexside (or none) fails the stream:

@@ -2,19 +2,8 @@
 
 #include "src/Units/Item.h"
 #include "src/Units/OptionalRules.h"
+#include "src/Units/UnitRole.h"
 #include "src/util/Dice.h"
-
-namespace {
-
-constexpr int KindLeader = 5;
-constexpr int KindSupply = 7;
-constexpr int TypeInfantry = 0;
-
-int UnitSide(const UnitState& unit) {
-    return unit.item == nullptr ? -1 : SideOfForce(unit.item->force);
-}
-
-} // namespace
 
 Units::Units() = default;
 
@@ -69,7 +58,7 @@ const UnitState* Units::FindUnitOfKind(int x, int y, int kind) const {
 
 bool Units::HexHasInfantry(int x, int y) const {
     for (const UnitState& unit : stacks(x, y)) {
-        if (unit.item != nullptr && unit.item->UnitType() == TypeInfantry) {
+        if (unit.item != nullptr && unit.item->UnitType() == kInfantry) {
             return true;
         }
     }
@@ -77,17 +66,17 @@ bool Units::HexHasInfantry(int x, int y) const {
 }
 
 bool Units::HexHasLeader(int x, int y) const {
-    return FindUnitOfKind(x, y, KindLeader) != nullptr;
+    return FindUnitOfKind(x, y, kLeaderKind) != nullptr;
 }
 
 bool Units::HexHasSupplyUnit(int x, int y) const {
-    return FindUnitOfKind(x, y, KindSupply) != nullptr;
+    return FindUnitOfKind(x, y, kSupplyKind) != nullptr;
 }
 
 UnitState* Units::NthNonLeader(int x, int y, int n) {
     int seen = 0;
     for (UnitState& unit : stacks(x, y)) {
-        if (unit.item != nullptr && unit.item->Kind() == KindLeader) {
+        if (unit.item != nullptr && unit.item->Kind() == kLeaderKind) {
             continue;
         }
         if (++seen == n) {
@@ -119,7 +108,7 @@ void Units::ClearSideUnitFlags(std::uint32_t bits, int side) {
     for (int x = 0; x < Width(); ++x) {
         for (int y = 0; y < Height(); ++y) {
             for (UnitState& unit : stacks(x, y)) {
-                if (UnitSide(unit) == side) {
+                if (UnitRole::SideOf(unit) == side) {
                     unit.flags &= ~bits;
                 }
             }
@@ -132,7 +121,7 @@ void Units::DrawSupply(int amount, const Hex& source, const Hex& drawing) {
     ListIterator<UnitState> it(stack);
     while (ListNode<UnitState>* node = ListNext(it)) {
         UnitState& unit = node->value;
-        if (unit.item == nullptr || unit.item->Kind() != KindSupply) {
+        if (unit.item == nullptr || unit.item->Kind() != kSupplyKind) {
             continue;
         }
         unit.strength -= amount;
