@@ -82,7 +82,6 @@ void XCWindow::SaveAs() {
     FileDialogSpec request;
     DescribeSaveFile(request);
     binary_ = request.binary;
-    request.initialDirectory = fileDirectory_;
     XCFileSaveDialog dialog(fileDirectory_, request.defaultExtension, request.defaultFileName,
                             request.flags, request.filter, this);
     repaint();
@@ -121,7 +120,6 @@ void XCWindow::OpenFile() {
     FileDialogSpec request;
     DescribeOpenFile(request);
     binary_ = request.binary;
-    request.initialDirectory = fileDirectory_;
     XCFileOpenDialog dialog(fileDirectory_, request.defaultExtension, request.defaultFileName,
                             request.flags, request.filter, this);
     repaint();
