@@ -1,6 +1,8 @@
 #include "view/SheetLoader.h"
 
 #include "src/util/Files.h"
+#include "xc/DibConversion.h"
+#include "xc/media/DibImage.h"
 
 #include <filesystem>
 
@@ -21,7 +23,8 @@ bool FileSheetLoader::Exists(const std::string& path) const {
 }
 
 QImage FileSheetLoader::Load(const std::string& path) {
-    QImage image(QString::fromStdString(Resolve(path)), "BMP");
+    const DibImage dib(Resolve(path));
+    QImage image = DibToQImage(dib);
     if (image.isNull())
         return image;
     image = image.convertToFormat(QImage::Format_ARGB32);
