@@ -112,10 +112,18 @@ void XCScroller::ScrollAxisTo(Axis& axis, int position) {
     MoveThumb(axis);
 }
 
-void XCScroller::ScrollLineLeft() { ScrollLine(columns_, LineUp); }
-void XCScroller::ScrollLineRight() { ScrollLine(columns_, LineDown); }
-void XCScroller::ScrollLineUp() { ScrollLine(rows_, LineUp); }
-void XCScroller::ScrollLineDown() { ScrollLine(rows_, LineDown); }
+void XCScroller::ScrollLineLeft() {
+    ScrollLine(columns_, LineUp);
+}
+void XCScroller::ScrollLineRight() {
+    ScrollLine(columns_, LineDown);
+}
+void XCScroller::ScrollLineUp() {
+    ScrollLine(rows_, LineUp);
+}
+void XCScroller::ScrollLineDown() {
+    ScrollLine(rows_, LineDown);
+}
 
 void XCScroller::ScrollLine(Axis& axis, int code) {
     Scroll(axis, code, 0);
