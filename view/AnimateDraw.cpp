@@ -2,4 +2,3 @@
 
 AnimateDraw::AnimateDraw(Control* engine, std::unique_ptr<SheetLoader> loader, QWidget* parent)
     : ZoomDraw(engine, std::move(loader), parent) {}
-

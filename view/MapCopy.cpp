@@ -2,4 +2,3 @@
 
 MapCopy::MapCopy(Control* engine, std::unique_ptr<SheetLoader> loader, QWidget* parent)
     : JumpMap(engine, std::move(loader), parent) {}
-

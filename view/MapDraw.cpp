@@ -5,6 +5,7 @@
 #include "view/MapSnapshot.h"
 #include "view/MapTexts.h"
 #include "view/TerrainPainter.h"
+#include "xc/Surfaces.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -22,17 +23,7 @@ const QImage* g_symbolSheet = nullptr;
 const QColor kContourColors[3] = {QColor(115, 74, 0), QColor(85, 107, 47), QColor(100, 100, 100)};
 
 QPen SolidPen(const QColor& color, int width) {
-    QPen pen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    return pen;
-}
-
-// Faces map to what the system has; sizes are pixels.
-QFont LabelFace(int pixels, bool bold) {
-    QFont font("Times New Roman");
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    return NewPen(Qt::SolidLine, width, color);
 }
 
 int CeilDiv(int a, int b) {
@@ -66,7 +57,7 @@ MapDraw::~MapDraw() {
 void MapDraw::MakeTools() {
     const int heights[6] = {10, 12, 14, 18, 24, 30};
     for (int i = 0; i < 6; ++i)
-        fonts_[i] = LabelFace(heights[i], i >= 2);
+        fonts_[i] = NewFont("Times New Roman", heights[i], i >= 2 ? 700 : 400);
     for (int width = 0; width < 3; ++width)
         for (int color = 0; color < 3; ++color)
             contourPens_[width * 3 + color] = SolidPen(kContourColors[color], width + 1);
@@ -92,7 +83,7 @@ void MapDraw::ReadDisplayOptions() {
 // buffer, and never smaller than the view: a view across two screens is
 // wider than the primary one.
 void MapDraw::GrowBuffer() {
-    QSize wanted = size();
+    QSize wanted = ClientRect().size();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         wanted = wanted.expandedTo(screen->size());
     if (!buffer_.isNull() && buffer_.width() >= wanted.width() &&
@@ -144,21 +135,23 @@ void MapDraw::ShiftBufferY(int dy) {
 }
 
 void MapDraw::DrawExposedX(int dx) {
-    const int w = width();
-    PaintBuffer(dx < 0 ? QRect(w + dx, 0, -dx, height()) : QRect(0, 0, dx, height()));
-    update();
+    const QSize client = ClientRect().size();
+    PaintBuffer(dx < 0 ? QRect(client.width() + dx, 0, -dx, client.height())
+                       : QRect(0, 0, dx, client.height()));
+    update(ClientRect());
 }
 
 void MapDraw::DrawExposedY(int dy) {
-    const int h = height();
-    PaintBuffer(dy < 0 ? QRect(0, h + dy, width(), -dy) : QRect(0, 0, width(), dy));
-    update();
+    const QSize client = ClientRect().size();
+    PaintBuffer(dy < 0 ? QRect(0, client.height() + dy, client.width(), -dy)
+                       : QRect(0, 0, client.width(), dy));
+    update(ClientRect());
 }
 
 void MapDraw::RedrawAll() {
     GrowBuffer();
-    PaintBuffer(QRect(QPoint(0, 0), size()));
-    update();
+    PaintBuffer(ClientRect());
+    update(ClientRect());
 }
 
 void MapDraw::PaintBuffer(const QRect& windowRect) {
@@ -331,8 +324,7 @@ QRect MapDraw::HexRedrawRect(const Hex& hex) const {
 }
 
 void MapDraw::RedrawHex(const Hex& hex) {
-    const QRect windowRect =
-        HexRedrawRect(hex).translated(-ScrollOrigin()) & QRect(QPoint(0, 0), size());
+    const QRect windowRect = HexRedrawRect(hex).translated(-ScrollOrigin()) & ClientRect();
     PaintBuffer(windowRect);
     update(windowRect);
 }
@@ -401,21 +393,25 @@ void MapDraw::SetContourWidth(int index) {
 }
 
 void MapDraw::RecomputeScrollRanges() {
+    const QSize client = ClientRect().size();
     SetHorizontalUnits(HexColumnPitch(),
-                       CeilDiv(MapPixelWidth() - width(), HexColumnPitch()));
-    SetVerticalUnits(HexRowPitch(), CeilDiv(MapPixelHeight() - height(), HexRowPitch()));
+                       CeilDiv(MapPixelWidth() - client.width(), HexColumnPitch()));
+    SetVerticalUnits(HexRowPitch(), CeilDiv(MapPixelHeight() - client.height(), HexRowPitch()));
 }
 
 Hex MapDraw::CenterHex() const {
-    return PixelToHex(ScrollOriginX() + width() / 2, ScrollOriginY() + height() / 2);
+    const QSize client = ClientRect().size();
+    return PixelToHex(ScrollOriginX() + client.width() / 2, ScrollOriginY() + client.height() / 2);
 }
 
 void MapDraw::CenterOnHex(const Hex& hex) {
     // Rounded to the nearest position, so the hex lands within half a unit
     // of the middle.
+    const QSize client = ClientRect().size();
     const int column =
-        (HexCenterX(hex.x, hex.y) - width() / 2 + HexColumnPitch() / 2) / HexColumnPitch();
-    const int row = (HexCenterY(hex.x, hex.y) - height() / 2 + HexRowPitch() / 2) / HexRowPitch();
+        (HexCenterX(hex.x, hex.y) - client.width() / 2 + HexColumnPitch() / 2) / HexColumnPitch();
+    const int row =
+        (HexCenterY(hex.x, hex.y) - client.height() / 2 + HexRowPitch() / 2) / HexRowPitch();
     ScrollTo(std::max(0, column), std::max(0, row));
 }
 

@@ -1,7 +1,7 @@
 #include "view/SheetLoader.h"
 
 #include "src/util/Files.h"
-#include "xc/DibConversion.h"
+#include "xc/XCBitmap.h"
 #include "xc/media/DibImage.h"
 
 #include <filesystem>
@@ -24,17 +24,7 @@ bool FileSheetLoader::Exists(const std::string& path) const {
 
 QImage FileSheetLoader::Load(const std::string& path) {
     const DibImage dib(Resolve(path));
-    QImage image = DibToQImage(dib);
-    if (image.isNull())
-        return image;
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (row[x] == key)
-                row[x] = 0;
-        }
-    }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (dib.IsEmpty())
+        return QImage();
+    return XCBitmap(dib).Image();
 }

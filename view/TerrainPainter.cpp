@@ -14,8 +14,8 @@ constexpr int kWaterVariants = 3;
 
 // Flat ground for a map whose sheets are missing, by terrain code.
 const QColor kFlatGround[kTerrainCount] = {
-    QColor(60, 56, 52),   QColor(170, 190, 120), QColor(80, 130, 200), QColor(60, 110, 55),
-    QColor(120, 160, 80), QColor(110, 140, 120), QColor(150, 120, 100), QColor(170, 150, 130),
+    QColor(60, 56, 52),    QColor(170, 190, 120), QColor(80, 130, 200),  QColor(60, 110, 55),
+    QColor(120, 160, 80),  QColor(110, 140, 120), QColor(150, 120, 100), QColor(170, 150, 130),
     QColor(180, 150, 120), QColor(150, 140, 110), QColor(200, 190, 110),
 };
 
@@ -99,8 +99,8 @@ void TerrainPainter::Paint3D(QPainter& painter, int x, int y) {
     const int code = Code(*view_.LayoutMap(), x, y);
     Drop3D(painter, x, y);
     if (code == kWater)
-        DrawCell(painter, sheets_.Sheet(Layer3D::Water, mode), Variant(x, y, kWaterVariants), 0,
-                 x, y);
+        DrawCell(painter, sheets_.Sheet(Layer3D::Water, mode), Variant(x, y, kWaterVariants), 0, x,
+                 y);
     else if (const QImage* ground = sheets_.Sheet(Layer3D::Ground, mode))
         DrawCell(painter, ground, code, 0, x, y);
     else

@@ -39,8 +39,7 @@ private:
     // Cells (column, row) of the sheet on every side of the hex in `sides`.
     void SideCells(QPainter& painter, const QImage* sheet, int row, int x, int y, int feature);
     // A cell of the sheet centred on the hex's (raised) centre.
-    void DrawCell(QPainter& painter, const QImage* sheet, int column, int row, int x,
-                  int y) const;
+    void DrawCell(QPainter& painter, const QImage* sheet, int column, int row, int x, int y) const;
     const QBrush& CellBrush(const QImage& sheet, int column, int row);
     bool Lower(int x, int y, int d, int& levels) const;
     int Variant(int x, int y, int count) const;

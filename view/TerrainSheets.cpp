@@ -3,11 +3,11 @@
 namespace {
 
 constexpr const char* kNames2D[kLayer2DCount] = {
-    "2DGround", "2DGroundd", "2DFeatures", "2DMain",      "2DPaths",
+    "2DGround", "2DGroundd", "2DFeatures", "2DMain",     "2DPaths",
     "2DFords",  "2DRoads",   "2DHexSides", "2DHexEdges",
 };
 constexpr const char* kNames3D[kLayer3DCount] = {
-    "3DHexEdges", "3DFords", "3DBridges", "3DGround",  "3DWater",   "3DFeatures", "3DMain",
+    "3DHexEdges", "3DFords", "3DBridges", "3DGround", "3DWater",   "3DFeatures", "3DMain",
     "3DPaths",    "3DRoads", "3DStreams", "3DCreeks", "3DBlocked", "3DTrees",
 };
 constexpr const char* kSeasonFolders[] = {"", "Snow/", "Frozen/", "Autumn/"};

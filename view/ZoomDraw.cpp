@@ -2,4 +2,3 @@
 
 ZoomDraw::ZoomDraw(Control* engine, std::unique_ptr<SheetLoader> loader, QWidget* parent)
     : ForcesDraw(engine, std::move(loader), parent) {}
-

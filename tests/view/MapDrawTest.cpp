@@ -4,6 +4,7 @@
 #include "tests/view/ViewFixtures.h"
 
 #include <QPainter>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,8 @@ TEST_F(MapDrawTest, In3DNearerHexesCoverTheOnesBehind) {
     // side covers (5, 3)'s down-right side.
     const QPoint odd = view->HexCenter(5, 3);
     const int inset = view->HexVertexInset();
-    const QPoint side((odd.x() + 74 + odd.x() + inset) / 2, odd.y() + view->HexHalfHeight() / 2 - 4);
+    const QPoint side((odd.x() + 74 + odd.x() + inset) / 2,
+                      odd.y() + view->HexHalfHeight() / 2 - 4);
     EXPECT_EQ(At(plane, side), GroundColour(kField));
     EXPECT_EQ(At(plane, odd), GroundColour(kRough));
 }
@@ -164,8 +166,10 @@ TEST_F(MapDrawTest, TheBufferGrowsWithAViewLargerThanTheScreen) {
     view->SwitchZoomMode(2);
     view->show();
     view->resize(2600, 1700);
-    EXPECT_GE(view->BackBuffer().width(), 2600);
-    EXPECT_GE(view->BackBuffer().height(), 1700);
+    const QSize client = view->ClientRect().size();
+    ASSERT_GT(client.width(), view->screen()->size().width());
+    EXPECT_GE(view->BackBuffer().width(), client.width());
+    EXPECT_GE(view->BackBuffer().height(), client.height());
     const QPoint last = view->HexCenter(9, 7) - view->ScrollOrigin();
     EXPECT_EQ(view->BackBuffer().pixelColor(last), GroundColour(engine->TerrainAt(9, 7)));
 }
