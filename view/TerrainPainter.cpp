@@ -79,8 +79,10 @@ void TerrainPainter::Paint2D(QPainter& painter, int x, int y, Pass pass) {
         Edges(painter, x, y, sheets_.Sheet(Layer2D::HexEdges, mode));
         break;
     case Pass::Objects:
-        DrawCell(painter, sheets_.Sheet(Layer2D::Features, mode), code,
-                 Variant(x, y, kGroundVariants), x, y);
+        // Nothing stands on Clear, Water or Field.
+        if (code != kClear && code != kWater && code != kField)
+            DrawCell(painter, sheets_.Sheet(Layer2D::Features, mode), code,
+                     Variant(x, y, kGroundVariants), x, y);
         break;
     case Pass::Sides:
         for (int feature = kStream; feature <= kFort; ++feature)
