@@ -1,7 +1,6 @@
 // garvessa-tool battle: battle and scenario files through the engine.
 #include "ToolCommand.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +10,7 @@
 
 #include "src/Ai/Control.h"
 #include "src/util/Files.h"
+#include "src/util/SaveFile.h"
 
 namespace {
 
@@ -107,23 +107,9 @@ int Resave(tool::Args args) {
     if (!Load(*engine, args[0], error)) {
         return tool::Fail(error);
     }
-    // Written beside the target and renamed over it only when complete.
-    const std::string& target = args[1];
-    const std::string aside = target + ".part";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        out.imbue(std::locale::classic());
-        if (!out || !engine->Save(out) || !out.flush()) {
-            std::remove(aside.c_str());
-            return tool::Fail(args[1] + ": cannot be written");
-        }
-    }
-    std::error_code ec;
-    fs::rename(aside, target, ec);
-    if (ec) {
-        std::remove(aside.c_str());
-        return tool::Fail(args[1] + ": cannot be written: " + ec.message());
-    }
+    if (!SaveFile(
+            args[1], [&engine](std::ostream& out) { return engine->Save(out); }, &error))
+        return tool::Fail(args[1] + ": cannot be written (" + error + ")");
     return 0;
 }
 
