@@ -21,6 +21,7 @@ max_len() {
     oob) echo 2048 ;;
     params) echo 8192 ;;
     unit_text) echo 256 ;;
+    bmp) echo 2048 ;;
     *) echo 4096 ;;
     esac
 }
