@@ -1,5 +1,6 @@
 #include "ShotCommand.h"
 
+#include "src/util/Log.h"
 #include "src/util/StartUp.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ int Fail(const std::string& message) {
 namespace {
 
 void PrintUsage(std::ostream& out) {
-    out << "usage:\n";
+    out << "usage: garvessa-shot [--verbose] COMMAND ...   (--verbose: log lines on stderr)\n";
     auto commands = shot::Commands();
     std::sort(commands.begin(), commands.end(),
               [](const auto& a, const auto& b) { return a.name < b.name; });
@@ -48,16 +49,21 @@ int main(int argc, char** argv) {
     startUp.logStartUpLines = false;
     startUp.logToFiles = false;
     StartUp(startUp);
-    // Its output is its result or one line of failure: Qt's own notes
-    // (about the platform, the runtime folder) are dropped.
+    shot::Args args(argv + 1, argv + argc);
+    // Its output is its result or one line of failure: log lines and Qt's
+    // own notes (about the platform, the runtime folder) are dropped unless
+    // --verbose shows them on standard error.
+    static bool verbose = !args.empty() && args[0] == "--verbose";
+    if (verbose)
+        args.erase(args.begin());
+    SetLogLinesDropped(!verbose);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtFatalMsg) {
-            std::cerr << "garvessa-shot: " << text.toStdString() << '\n';
+        if (verbose || type == QtFatalMsg)
+            std::cerr << text.toStdString() << '\n';
+        if (type == QtFatalMsg)
             std::abort();
-        }
     });
     QApplication app(argc, argv);
-    shot::Args args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         PrintUsage(args.empty() ? std::cerr : std::cout);
         return args.empty() ? 2 : 0;
