@@ -25,8 +25,8 @@ bool FitsSizeCap(std::istream& in, std::size_t cap, std::string& copy, bool& cop
 bool ReadBounded(std::istream& in, std::string& content, std::size_t cap);
 
 // Reads the text field that ends a record line: one separating blank (or
-// tab) is dropped, then the rest of the line up to its end (every trailing
-// CR dropped). A line that ends before any text, or the end of the input, gives
+// tab) is dropped, then the rest of the line up to its end (every trailing CR
+// dropped). A line that ends before any text, or the end of the input, gives
 // the empty text. False when the stream fails (a line over 10239 characters).
 bool ReadLineRest(std::istream& in, CharString& text);
 
