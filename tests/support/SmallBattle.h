@@ -42,7 +42,7 @@ std::unique_ptr<Control> MakeSmallBattle(int width, int height,
 // MakeSmallBattle with the bundled standard parameters, read for the
 // battle's nations; the clock stands at noon.
 std::unique_ptr<Control> MakeRulesBattle(int width, int height,
-                                         const char* oobText = kRulesOrderOfBattle);
+                                         const char* oobText = kSmallOrderOfBattle);
 
 // The record at a dotted path of the engine's order of battle (must exist).
 Item* Record(const Forces& engine, const char* path);

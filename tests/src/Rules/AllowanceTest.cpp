@@ -8,7 +8,7 @@ namespace {
 using namespace testing_support;
 
 TEST(AllowanceTest, FacingCostsByArm) {
-    auto engine = MakeRulesBattle(3, 3);
+    auto engine = MakeRulesBattle(3, 3, kRulesOrderOfBattle);
     ParameterValues& v = engine->parameters.values;
     v.changeFacingCost = {1, 3, 2};
     v.aboutFaceCost = {2, 5, 4};
@@ -29,7 +29,7 @@ TEST(AllowanceTest, FacingCostsByArm) {
 }
 
 TEST(AllowanceTest, HalfAndThreeQuarterAllowances) {
-    auto engine = MakeRulesBattle(3, 3);
+    auto engine = MakeRulesBattle(3, 3, kRulesOrderOfBattle);
     ParameterValues& v = engine->parameters.values;
     v.infantryAllow = 12;
     v.cavalryAllow = 20;

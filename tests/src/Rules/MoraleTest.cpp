@@ -12,7 +12,7 @@ using namespace testing_support;
 // Down-Right (3, 3).
 class MoraleTest : public ::testing::Test {
 protected:
-    MoraleTest() : engine(MakeRulesBattle(5, 5)) {}
+    MoraleTest() : engine(MakeRulesBattle(5, 5, kRulesOrderOfBattle)) {}
 
     int Morale(UnitState& unit, bool bonus = false) {
         return engine->MoraleValue(unit, hex, bonus);

@@ -13,7 +13,7 @@ using namespace testing_support;
 
 // A 5 x 5 battle whose classes share one set of costs.
 std::unique_ptr<Control> MakeCostBattle() {
-    auto engine = MakeRulesBattle(5, 5);
+    auto engine = MakeRulesBattle(5, 5, kRulesOrderOfBattle);
     ParameterValues& v = engine->parameters.values;
     for (MoveClassCosts& costs : v.moveCosts) {
         costs.terrain = {0, 2, 0, 5, 3, 6, 4, 4, 3, 4, 3};

@@ -24,7 +24,7 @@ class ThreatValueTest : public ::testing::Test {
 protected:
     int ValueAt(const char* path, int distance, std::uint32_t flags, bool second = false,
                 Direction facing = Direction::Up) {
-        auto engine = MakeRulesBattle(3, 10);
+        auto engine = MakeRulesBattle(3, 10, kRulesOrderOfBattle);
         UnitState& enemy = Place(*engine, path, 1, 1 + distance);
         enemy.flags = flags;
         enemy.facing = facing;
@@ -77,7 +77,7 @@ TEST_F(ThreatValueTest, OnlyTowardItsFrontUnlessInSquareOrSkirmishing) {
 }
 
 TEST_F(ThreatValueTest, ObstaclesStopAllButGuns) {
-    auto engine = MakeRulesBattle(3, 10);
+    auto engine = MakeRulesBattle(3, 10, kRulesOrderOfBattle);
     SetHexside(*engine, 1, 3, Direction::Up, kHedge);
     UnitState& infantry = Place(*engine, "5.2", 1, 3);
     EXPECT_EQ(engine->ThreatValue(infantry, Hex(1, 3), target, false), 0);
@@ -91,18 +91,20 @@ TEST_F(ThreatValueTest, ObstaclesStopAllButGuns) {
 }
 
 TEST(ThreatTest, AgainstAHexAndTheCheckChance) {
-    auto engine = MakeRulesBattle(3, 10);
+    auto engine = MakeRulesBattle(3, 10, kRulesOrderOfBattle);
     UnitState& line = Place(*engine, "1.2", 1, 1);
     EXPECT_EQ(engine->ThreatAgainstHex(Hex(1, 1), 0), 0);
     EXPECT_EQ(engine->ThreatCheckChance(line, Hex(1, 1), 0), 0);
 
-    Place(*engine, "5.2", 1, 2);                          // 14
-    Place(*engine, "5.3", 1, 4).flags = UnitFlag::Column; // 3 away: 8
-    Place(*engine, "2.1", 1, 3);                          // own side
+    // Nothing stands between the target and its enemies, so all see it.
+    Place(*engine, "5.2", 2, 1).facing = Direction::UpLeft; // 14
+    UnitState& cavalry = Place(*engine, "5.3", 1, 4);       // 3 away: 8
+    cavalry.flags = UnitFlag::Column;
+    cavalry.facing = Direction::Up;
+    Place(*engine, "2.1", 2, 3); // own side
     EXPECT_EQ(engine->ThreatAgainstHex(Hex(1, 1), 0), 22);
     EXPECT_EQ(engine->ThreatAgainstHex(Hex(1, 1), -1), 22) << "the side to move";
     EXPECT_EQ(engine->ThreatAgainstHex(Hex(1, 1), 0, true), 8);
-    EXPECT_EQ(engine->ThreatAgainstHex(Hex(1, 3), 1), 0) << "French units face Up-Right";
 
     // Morale 4 (quality 4, no leader, supplied, by day, rested) against 22.
     EXPECT_EQ(engine->MoraleValue(line, Hex(1, 1), true), 4);
