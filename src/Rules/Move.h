@@ -8,6 +8,7 @@
 #include "platform/pather/PathGraph.h"
 #include "src/Base/Hex.h"
 #include "src/Rules/Count.h"
+#include "src/Units/UnitSelection.h"
 
 class Move : public Count, public pather::PathGraph {
 public:
@@ -25,6 +26,12 @@ public:
     // The number of steps of a short path (0 when start is target), -1 when none.
     virtual int FindShortPath(const Hex& start, const Hex& target, List<Hex>& route, int& cost,
                               int method, int scale, int mode, int limit);
+
+    // Appends to the selection (for its hex) the positions of every unit of
+    // the hex, or with `topLeaders` the leaders from the top down to and
+    // including the first non-leader. Stops when the selection is full; the
+    // number of positions appended.
+    int SelectStackUnits(UnitSelection& selection, bool topLeaders) const;
 
     // The path graph.
     float LeastCostEstimate(int from, int to) override;
