@@ -1,5 +1,7 @@
 #include "tools/garvessa-artgen/ArtOutput.h"
 
+#include "xc/DibConversion.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <system_error>
@@ -10,9 +12,10 @@ namespace {
 constexpr int kShownCell = 32;
 constexpr int kShownWidth = 1152;
 
+// Uncompressed 24-bit, the form every reader of ours takes.
 bool SaveBmp(const QImage& image, const std::filesystem::path& path) {
-    return image.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path.string()),
-                                                              "BMP");
+    const DibImage dib = DibFromQImage(image);
+    return !dib.IsEmpty() && dib.Save(path);
 }
 
 } // namespace

@@ -85,9 +85,9 @@ QImage BridgeSheet(int cellW, int cellH, double squash) {
 void WriteBridgeSheets(ArtOutput& out) {
     const QImage flat = BridgeSheet(64, 64, 1.0);
     out.Write("Map/2DBridge200.bmp", art::Flatten(flat), {64, 64});
-    out.Write("Map/2DBridge100.bmp", art::FlattenScaled(flat, 0.5), {32, 32});
-    out.Write("Map/2DBridge50.bmp", art::FlattenScaled(flat, 0.25), {16, 16});
+    out.Write("Map/2DBridge100.bmp", art::FlattenScaled(flat, 0.5, {32, 32}), {32, 32});
+    out.Write("Map/2DBridge50.bmp", art::FlattenScaled(flat, 0.25, {16, 16}), {16, 16});
     const QImage raised = BridgeSheet(136, 78, 0.45);
     out.Write("Map/3DBridge100.bmp", art::Flatten(raised), {136, 78});
-    out.Write("Map/3DBridge50.bmp", art::FlattenScaled(raised, 0.5), {68, 39});
+    out.Write("Map/3DBridge50.bmp", art::FlattenScaled(raised, 0.5, {68, 39}), {68, 39});
 }

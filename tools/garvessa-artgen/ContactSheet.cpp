@@ -40,9 +40,7 @@ void NumberCells(QPainter& p, QPoint at, const ArtOutput::Shown& s) {
     const QSize cell(int(s.cell.width() * s.scale), int(s.cell.height() * s.scale));
     if (!s.cell.isValid() || cell.width() < 20)
         return;
-    QFont font("DejaVu Sans");
-    font.setPixelSize(8);
-    p.setFont(font);
+    p.setFont(art::Sans(8, false));
     const int columns = s.image.width() / s.cell.width();
     const int rows = s.image.height() / s.cell.height();
     for (int r = 0; r < rows; ++r) {
@@ -82,10 +80,8 @@ bool WriteContactSheet(const ArtOutput& out, const std::filesystem::path& file) 
     QImage sheet(kWidth, y + shelf + kGap, QImage::Format_RGB32);
     sheet.fill(QColor(60, 64, 70));
     QPainter p(&sheet);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(12);
     for (const Placed& pl : placed) {
-        p.setFont(font);
+        p.setFont(art::Sans(12, false));
         p.setPen(QColor(240, 240, 240));
         p.drawText(QRect(pl.at, QSize(kWidth, kLabel)), Qt::AlignLeft | Qt::AlignVCenter,
                    QString("%1  (%2 x %3)")
@@ -100,6 +96,6 @@ bool WriteContactSheet(const ArtOutput& out, const std::filesystem::path& file) 
     std::error_code ec;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
-        // Light compression: the sheet is written in every build.
+    // Light compression: the sheet is written in every build.
     return sheet.save(QString::fromStdString(file.string()), "PNG", 80);
 }

@@ -17,7 +17,8 @@ const QColor kPanel(46, 50, 56);
 const QColor kSelected(255, 235, 0);
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
-    return QColor(int(a.red() + (b.red() - a.red()) * t), int(a.green() + (b.green() - a.green()) * t),
+    return QColor(int(a.red() + (b.red() - a.red()) * t),
+                  int(a.green() + (b.green() - a.green()) * t),
                   int(a.blue() + (b.blue() - a.blue()) * t));
 }
 
@@ -118,16 +119,20 @@ QImage ShiftButton(QSize size, int direction, int state) {
     QPolygonF arrow;
     switch (direction) {
     case 0:
-        arrow << c + QPointF(0, -s) << c + QPointF(s * 1.3, s * 0.7) << c + QPointF(-s * 1.3, s * 0.7);
+        arrow << c + QPointF(0, -s) << c + QPointF(s * 1.3, s * 0.7)
+              << c + QPointF(-s * 1.3, s * 0.7);
         break;
     case 1:
-        arrow << c + QPointF(0, s) << c + QPointF(s * 1.3, -s * 0.7) << c + QPointF(-s * 1.3, -s * 0.7);
+        arrow << c + QPointF(0, s) << c + QPointF(s * 1.3, -s * 0.7)
+              << c + QPointF(-s * 1.3, -s * 0.7);
         break;
     case 2:
-        arrow << c + QPointF(-s, 0) << c + QPointF(s * 0.7, -s * 1.3) << c + QPointF(s * 0.7, s * 1.3);
+        arrow << c + QPointF(-s, 0) << c + QPointF(s * 0.7, -s * 1.3)
+              << c + QPointF(s * 0.7, s * 1.3);
         break;
     default:
-        arrow << c + QPointF(s, 0) << c + QPointF(-s * 0.7, -s * 1.3) << c + QPointF(-s * 0.7, s * 1.3);
+        arrow << c + QPointF(s, 0) << c + QPointF(-s * 0.7, -s * 1.3)
+              << c + QPointF(-s * 0.7, s * 1.3);
         break;
     }
     p.setPen(QPen(QColor(20, 20, 20), 1));
@@ -143,8 +148,8 @@ void WriteInfoBoxes(ArtOutput& out) {
     // (cell width / 2 - 23, cell height / 3 - 29), 47 x 59.
     out.Write("Info/Unitbox.bmp", BoxSheet(kUnitCell, QRect(19, 1, 64, 89)), kUnitCell);
     out.Write("Info/Leaderbox.bmp",
-              BoxSheet(kLeaderCell, QRect(kLeaderCell.width() / 2 - 25, kLeaderCell.height() / 3 - 31,
-                                          51, 63)),
+              BoxSheet(kLeaderCell,
+                       QRect(kLeaderCell.width() / 2 - 25, kLeaderCell.height() / 3 - 31, 51, 63)),
               kLeaderCell);
     out.Write("Info/Unitname.bmp", NameStrip());
     out.Write("Info/TerrainH.bmp", TerrainBox({124, 130}));

@@ -35,7 +35,18 @@ Dress DressOf(int nation) {
 }
 
 // Roles of a picture number's last digit.
-enum Role { kLine, kLight, kGuard, kMilitia, kHeavyCav, kLightCav, kDragoon, kFootGun, kHorseGun, kWagon };
+enum Role {
+    kLine,
+    kLight,
+    kGuard,
+    kMilitia,
+    kHeavyCav,
+    kLightCav,
+    kDragoon,
+    kFootGun,
+    kHorseGun,
+    kWagon
+};
 
 void Hat(QPainter& p, QPointF head, int role, const Dress& d) {
     p.setPen(QPen(kInk, 1));
@@ -201,6 +212,12 @@ void UnitPicture(QPainter& p, int number) {
     }
 }
 
+void QuestionMark(QPainter& p, const QRectF& r, int pixels, const QColor& colour) {
+    p.setFont(art::Sans(pixels));
+    p.setPen(colour);
+    p.drawText(r, Qt::AlignCenter, "?");
+}
+
 // A head-and-shoulders portrait; the variant picks hair, whiskers and hat.
 void Portrait(QPainter& p, int nation, int variant, bool anonymous) {
     const Dress d = anonymous ? Dress{QColor(90, 90, 96), QColor(60, 60, 66), QColor(0, 0, 0)}
@@ -257,6 +274,31 @@ void Portrait(QPainter& p, int nation, int variant, bool anonymous) {
     p.drawEllipse(QPointF(variant % 2 == 0 ? 33 : 23.5, 10), 2.4, 2.4);
 }
 
+// Row = side: cell 0 the hidden portrait, the others anonymous officers.
+void AnonPortrait(QPainter& p, int n) {
+    const int side = n / 12;
+    Portrait(p, side == 0 ? 0 : 1, n % 12, true);
+    if (n % 12 == 0) {
+        QuestionMark(p, QRectF(13, 12, 21, 24), 18, QColor(250, 250, 250));
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(art::SideColour(side));
+        p.drawEllipse(QPointF(23.5, 50), 4 + n % 3, 3);
+    }
+}
+
+// A huddle of grey figures in the side's colour under a question mark.
+void HiddenStack(QPainter& p, int side) {
+    const Dress d{art::SideColour(side).darker(140), QColor(90, 90, 96), QColor(120, 120, 126)};
+    for (int k = 0; k < 3; ++k) {
+        p.save();
+        p.translate(-14 + k * 14, k == 1 ? 0 : 6);
+        StandingFigure(p, QPointF(30, 80), kLine, d, false);
+        p.restore();
+    }
+    QuestionMark(p, QRectF(0, 2, 60, 40), 26, QColor(255, 235, 0));
+}
+
 QImage Sheet(QSize cell, int columns, int count, const std::function<void(QPainter&, int)>& draw) {
     const int rows = (count + columns - 1) / columns;
     QImage layer = art::NewLayer(cell.width() * columns, cell.height() * rows);
@@ -276,40 +318,10 @@ QImage Sheet(QSize cell, int columns, int count, const std::function<void(QPaint
 
 void WriteInfoPictures(ArtOutput& out) {
     out.Write("Info/Units.bmp", Sheet(kUnit, 10, 62, UnitPicture), kUnit);
-    out.Write("Info/Leaders.bmp",
-              Sheet(kPortrait, 12, 72, [](QPainter& p, int n) { Portrait(p, n / 12, n % 12, false); }),
-              kPortrait);
-    out.Write("Info/Anon.bmp", Sheet(kPortrait, 12, 24, [](QPainter& p, int n) {
-                  const int side = n / 12;
-                  Portrait(p, side == 0 ? 0 : 1, n % 12, true);
-                  if (n % 12 == 0) { // the hidden portrait
-                      QFont font("DejaVu Sans");
-                      font.setPixelSize(18);
-                      font.setBold(true);
-                      p.setFont(font);
-                      p.setPen(QColor(250, 250, 250));
-                      p.drawText(QRectF(13, 12, 21, 24), Qt::AlignCenter, "?");
-                  } else {
-                      p.setPen(Qt::NoPen);
-                      p.setBrush(art::SideColour(side));
-                      p.drawEllipse(QPointF(23.5, 50), 4 + n % 3, 3);
-                  }
-              }),
-              kPortrait);
-    out.Write("Info/Unknown.bmp", Sheet(kUnit, 2, 2, [](QPainter& p, int side) {
-                  for (int k = 0; k < 3; ++k) { // a huddle of grey figures in the side's colour
-                      p.save();
-                      p.translate(-14 + k * 14, k == 1 ? 0 : 6);
-                      Dress d{art::SideColour(side).darker(140), QColor(90, 90, 96), QColor(120, 120, 126)};
-                      StandingFigure(p, QPointF(30, 80), kLine, d, false);
-                      p.restore();
-                  }
-                  QFont font("DejaVu Sans");
-                  font.setPixelSize(26);
-                  font.setBold(true);
-                  p.setFont(font);
-                  p.setPen(QColor(255, 235, 0));
-                  p.drawText(QRectF(0, 2, 60, 40), Qt::AlignCenter, "?");
-              }),
-              kUnit);
+    out.Write(
+        "Info/Leaders.bmp",
+        Sheet(kPortrait, 12, 72, [](QPainter& p, int n) { Portrait(p, n / 12, n % 12, false); }),
+        kPortrait);
+    out.Write("Info/Anon.bmp", Sheet(kPortrait, 12, 24, AnonPortrait), kPortrait);
+    out.Write("Info/Unknown.bmp", Sheet(kUnit, 2, 2, HiddenStack), kUnit);
 }

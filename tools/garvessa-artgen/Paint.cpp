@@ -8,8 +8,8 @@ namespace art {
 
 namespace {
 
-const std::array<QColor, 6> kForce{QColor(36, 78, 196),  QColor(200, 30, 34),
-                                   QColor(52, 52, 58),   QColor(30, 132, 56),
+const std::array<QColor, 6> kForce{QColor(36, 78, 196),   QColor(200, 30, 34),
+                                   QColor(52, 52, 58),    QColor(30, 132, 56),
                                    QColor(238, 234, 220), QColor(236, 186, 20)};
 
 } // namespace
@@ -69,12 +69,33 @@ QImage Flatten(const QImage& layer, const QColor& key) {
     return out;
 }
 
-QImage FlattenScaled(const QImage& layer, double factor, const QColor& key) {
+QImage FlattenScaled(const QImage& layer, double factor, QSize cell, const QColor& key) {
     if (factor == 1.0)
         return Flatten(layer, key);
     const QSize size(static_cast<int>(std::lround(layer.width() * factor)),
                      static_cast<int>(std::lround(layer.height() * factor)));
-    return Flatten(layer.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), key);
+    QImage flat = Flatten(layer.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), key);
+    if (cell.isValid())
+        KeyCellBorders(flat, cell, key);
+    return flat;
+}
+
+void KeyCellBorders(QImage& image, QSize cell, const QColor& key) {
+    const QRgb k = key.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const bool edgeRow = y % cell.height() == 0 || y % cell.height() == cell.height() - 1;
+        for (int x = 0; x < image.width(); ++x)
+            if (edgeRow || x % cell.width() == 0 || x % cell.width() == cell.width() - 1)
+                row[x] = k;
+    }
+}
+
+QFont Sans(int pixels, bool bold) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
 }
 
 void Smooth(QPainter& p) {

@@ -2,11 +2,13 @@
 // The toolkit every sheet is drawn with: the key colour, the force and side
 // colours, blank sheets, and the flattening of soft-edged art onto the key.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSize>
 
 namespace art {
 
@@ -36,8 +38,15 @@ QImage NewOpaque(int width, int height, const QColor& fill);
 // black where it is partly clear), every other pixel the key; a pixel of the
 // art that happens to equal the key is nudged off it.
 QImage Flatten(const QImage& layer, const QColor& key = kKey);
-// The layer scaled smoothly to `factor` of its size, then flattened.
-QImage FlattenScaled(const QImage& layer, double factor, const QColor& key = kKey);
+// The layer scaled smoothly to `factor` of its size, then flattened; with a
+// cell size (after scaling) the pixel round every cell is made key again,
+// since scaling spreads the art onto it.
+QImage FlattenScaled(const QImage& layer, double factor, QSize cell = {}, const QColor& key = kKey);
+// Paints the first and last row and column of every cell with the key.
+void KeyCellBorders(QImage& image, QSize cell, const QColor& key = kKey);
+
+// The sans-serif face every picture writes with, at a size in pixels.
+QFont Sans(int pixels, bool bold = true);
 
 // A painter with antialiasing on.
 void Smooth(QPainter& p);

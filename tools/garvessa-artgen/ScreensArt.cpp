@@ -31,8 +31,10 @@ void Landscape(QPainter& p, QRectF r, int seed) {
         const double base = r.top() + r.height() * (0.55 + layer * 0.12);
         hills.moveTo(r.left(), r.bottom());
         for (double x = r.left(); x <= r.right() + 1; x += 8) {
-            const double y = base - std::sin((x + seed * 40 + layer * 90) / (70.0 + layer * 30)) * (18 - layer * 4) -
-                             art::Noise(int(x), layer, seed) * 4;
+            const double y =
+                base -
+                std::sin((x + seed * 40 + layer * 90) / (70.0 + layer * 30)) * (18 - layer * 4) -
+                art::Noise(int(x), layer, seed) * 4;
             hills.lineTo(x, y);
         }
         hills.lineTo(r.right(), r.bottom());
@@ -57,7 +59,8 @@ void Column(QPainter& p, QPointF at, const QColor& coat, double h, int count) {
         p.setBrush(QColor(20, 20, 20));
         p.drawRect(QRectF(foot.x() - h * 0.1, foot.y() - h * 1.05, h * 0.2, h * 0.13));
         p.setPen(QPen(QColor(80, 50, 20), h * 0.05));
-        p.drawLine(QPointF(foot.x() + h * 0.16, foot.y() - h * 0.5), QPointF(foot.x() + h * 0.16, foot.y() - h * 1.3));
+        p.drawLine(QPointF(foot.x() + h * 0.16, foot.y() - h * 0.5),
+                   QPointF(foot.x() + h * 0.16, foot.y() - h * 1.3));
     }
     const QPointF pole = at + QPointF(count * h * 0.22, 0);
     p.setPen(QPen(QColor(40, 30, 20), h * 0.06));
@@ -93,8 +96,8 @@ QImage Cover() {
 // The phase picture: column 0 a player's whole turn, 1 movement, 2
 // defensive fire, 3 offensive fire, 4 melee, 5 the battle; row 0 French, row 1 Allied.
 void PhasePicture(QPainter& p, QRect r, int column, int row) {
-    static const char* kNames[] = {"Player Turn", "Movement Phase", "Defensive Fire Phase",
-                                   "Offensive Fire Phase", "Melee Phase", "Battle"};
+    static const char* kNames[] = {"Player Turn",          "Movement Phase", "Defensive Fire Phase",
+                                   "Offensive Fire Phase", "Melee Phase",    "Battle"};
     const QColor side = art::SideColour(row);
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
     fill.setColorAt(0, side.darker(110));
@@ -113,8 +116,9 @@ void PhasePicture(QPainter& p, QRect r, int column, int row) {
     case 1: {
         p.setBrush(QColor(240, 236, 220));
         QPolygonF arrow;
-        arrow << c + QPointF(-24, -6) << c + QPointF(6, -6) << c + QPointF(6, -16) << c + QPointF(26, 0)
-              << c + QPointF(6, 16) << c + QPointF(6, 6) << c + QPointF(-24, 6);
+        arrow << c + QPointF(-24, -6) << c + QPointF(6, -6) << c + QPointF(6, -16)
+              << c + QPointF(26, 0) << c + QPointF(6, 16) << c + QPointF(6, 6)
+              << c + QPointF(-24, 6);
         p.drawPolygon(arrow);
         break;
     }
@@ -150,7 +154,8 @@ void PhasePicture(QPainter& p, QRect r, int column, int row) {
     p.drawRoundedRect(QRectF(r.left() + 33, r.top() + 104, 58, 22), 4, 4);
     p.setFont(Serif(12, false));
     p.setPen(QColor(240, 232, 210));
-    p.drawText(QRectF(r.left() + 1, r.top() + 104, 31, 22), Qt::AlignRight | Qt::AlignVCenter, "Turn");
+    p.drawText(QRectF(r.left() + 1, r.top() + 104, 31, 22), Qt::AlignRight | Qt::AlignVCenter,
+               "Turn");
     p.drawText(QRectF(r.left() + 53, r.top() + 104, 16, 22), Qt::AlignCenter, "of");
 }
 
@@ -161,8 +166,10 @@ QImage PhaseBox() {
     art::Smooth(p);
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 6; ++col)
-            PhasePicture(p, QRect(QPoint(col * kPhaseBox.width() + 1, row * kPhaseBox.height() + 1), kPhaseBox),
-                         col, row);
+            PhasePicture(
+                p,
+                QRect(QPoint(col * kPhaseBox.width() + 1, row * kPhaseBox.height() + 1), kPhaseBox),
+                col, row);
     return image;
 }
 

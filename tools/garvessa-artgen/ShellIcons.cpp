@@ -66,10 +66,7 @@ QImage ControlIcon(int kind) {
         p.drawLine(QPointF(8, 8), QPointF(8, 3.5));
         p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
     } else {
-        QFont font("DejaVu Sans");
-        font.setPixelSize(10);
-        font.setBold(true);
-        p.setFont(font);
+        p.setFont(art::Sans(10));
         p.setPen(kPale);
         p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, kind == 1 ? "L" : "R");
     }
@@ -100,10 +97,7 @@ void TreeIcon(QPainter& p, int index) {
         }
         return;
     }
-    QFont font("DejaVu Sans");
-    font.setPixelSize(9);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(art::Sans(9));
     p.setPen(QPen(kInk, 1));
     switch (index) {
     case 0:
@@ -143,7 +137,8 @@ void TreeIcon(QPainter& p, int index) {
         break;
     default: // a ship
         p.setBrush(QColor(120, 74, 32));
-        p.drawPolygon(QPolygonF() << QPointF(1, 12) << QPointF(17, 12) << QPointF(14, 16) << QPointF(4, 16));
+        p.drawPolygon(QPolygonF() << QPointF(1, 12) << QPointF(17, 12) << QPointF(14, 16)
+                                  << QPointF(4, 16));
         p.drawLine(QPointF(9, 12), QPointF(9, 2));
         p.setBrush(kPale);
         p.drawPolygon(QPolygonF() << QPointF(10, 3) << QPointF(16, 11) << QPointF(10, 11));
@@ -187,6 +182,7 @@ void WriteShellIcons(ArtOutput& out) {
     }
     for (int kind = 1; kind <= 4; ++kind)
         out.Write(ResourceName(ControlIconFile(kind)), ControlIcon(kind));
-    out.Write(ResourceName(kSidesFile), TreeStrip(15, art::kWhiteKey), {kTreeIconSize, kTreeIconSize});
+    out.Write(ResourceName(kSidesFile), TreeStrip(15, art::kWhiteKey),
+              {kTreeIconSize, kTreeIconSize});
     out.Write(ResourceName(kPlayersFile), TreeStrip(17, art::kKey), {kTreeIconSize, kTreeIconSize});
 }

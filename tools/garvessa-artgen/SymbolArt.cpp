@@ -540,9 +540,7 @@ void DrawCounterFace(QPainter& p, int colour, int variant, SymbolStyle style) {
         p.drawLine(QPointF(15, 15), QPointF(49, 15));
     }
     if (variant == 3) {
-        QFont font("DejaVu Sans", 20, QFont::Bold);
-        font.setPixelSize(28);
-        p.setFont(font);
+        p.setFont(art::Sans(28));
         p.setPen(ForceInk(colour));
         p.drawText(face, Qt::AlignCenter, "?");
     }
@@ -570,10 +568,7 @@ void DrawLeaderMedal(QPainter& p, int level) {
     p.drawEllipse(QPointF(32, 32), 10, 10);
     if (level >= 0 && level <= 4) {
         static const char* kLetters[] = {"A", "W", "C", "D", "B"};
-        QFont font("DejaVu Sans");
-        font.setPixelSize(16);
-        font.setBold(true);
-        p.setFont(font);
+        p.setFont(art::Sans(16));
         p.setPen(kInk);
         p.drawText(QRectF(16, 16, 32, 32), Qt::AlignCenter, kLetters[level]);
     } else {
@@ -728,8 +723,9 @@ bool DrawTinySymbolCell(QPainter& p, int cell, SymbolStyle style) {
     if (const auto look = LookOf(cell)) {
         const QColor fill = FillColour(look->fill);
         const bool tall = look->type == Type::Infantry && look->alt;
-        const bool rotated = style == SymbolStyle::Block && (look->facing == 1 || look->facing == 2 ||
-                                                             look->facing == 4 || look->facing == 5);
+        const bool rotated =
+            style == SymbolStyle::Block &&
+            (look->facing == 1 || look->facing == 2 || look->facing == 4 || look->facing == 5);
         if (tall) {
             box(14, 12, 3, 7, kInk);
             box(15, 13, 1, 5, fill);

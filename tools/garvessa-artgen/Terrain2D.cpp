@@ -6,16 +6,18 @@
 #include "tools/garvessa-artgen/Paint.h"
 #include "tools/garvessa-artgen/TerrainArt.h"
 
+#include "view/HexMetrics.h"
+
 namespace {
 
-constexpr int kCell = 64;
+// Drawn at the scale of mode 2 (the 200 sheets).
+const int kCell = MetricsOfMode(2).atlasCellSize;
 constexpr int kCodes = 11;
 constexpr int kVariants = 3;
 
-// The 2D hex of mode 2 in its 64-pixel cell.
-const art::HexShape kHex{QPointF(32, 32), 36, 30, 16};
+const art::HexShape kHex = art::HexShape::OfMode(2);
 
-// Writes a layer at the three scales; `cells` of 64 pixels each way.
+// Writes a layer at the three scales.
 void WriteScales(ArtOutput& out, const QString& layer, const QImage& image, int season,
                  bool keyed) {
     const QString folder = QString("Map/") + art::SeasonFolder(season);
@@ -25,21 +27,21 @@ void WriteScales(ArtOutput& out, const QString& layer, const QImage& image, int 
         double factor;
     } scales[] = {{200, 1.0}, {100, 0.5}, {50, 0.25}};
     for (const auto& s : scales) {
+        const int cell = int(kCell * s.factor);
         QImage picture;
         if (keyed) {
-            picture = art::FlattenScaled(image, s.factor);
+            picture = art::FlattenScaled(image, s.factor, {cell, cell});
         } else {
             picture = s.factor == 1.0 ? image.convertToFormat(QImage::Format_RGB32)
-                                      : image.scaled(int(image.width() * s.factor),
-                                                     int(image.height() * s.factor),
-                                                     Qt::IgnoreAspectRatio,
-                                                     Qt::SmoothTransformation)
+                                      : image
+                                            .scaled(int(image.width() * s.factor),
+                                                    int(image.height() * s.factor),
+                                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                             .convertToFormat(QImage::Format_RGB32);
             // Textures fill their cells; only pixel (0, 0), which the
             // neighbouring cells cover on the map, is the key.
             picture.setPixelColor(0, 0, art::kKey);
         }
-        const int cell = int(kCell * s.factor);
         out.Write(folder + layer + QString::number(s.scale) + ".bmp", picture, {cell, cell},
                   shown || (s.scale == 100 && layer == "2DGround"));
     }
@@ -79,16 +81,18 @@ QImage SlopeSheet() {
 
 QImage RouteSheet(std::initializer_list<int> kinds) {
     const std::vector<int> rows(kinds);
-    return art::DrawGrid(7, int(rows.size()), kCell, kCell, kCell, [&](QPainter& p, int d, int row) {
-        art::DrawRouteSegment(p, kHex, d, rows[size_t(row)], 0);
-    });
+    return art::DrawGrid(7, int(rows.size()), kCell, kCell, kCell,
+                         [&](QPainter& p, int d, int row) {
+                             art::DrawRouteSegment(p, kHex, d, rows[size_t(row)], 0);
+                         });
 }
 
 QImage SideSheet(std::initializer_list<int> kinds) {
     const std::vector<int> rows(kinds);
-    return art::DrawGrid(6, int(rows.size()), kCell, kCell, kCell, [&](QPainter& p, int d, int row) {
-        art::DrawSideFeature(p, kHex, d, rows[size_t(row)], 0);
-    });
+    return art::DrawGrid(6, int(rows.size()), kCell, kCell, kCell,
+                         [&](QPainter& p, int d, int row) {
+                             art::DrawSideFeature(p, kHex, d, rows[size_t(row)], 0);
+                         });
 }
 
 } // namespace

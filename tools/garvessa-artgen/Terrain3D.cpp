@@ -5,23 +5,24 @@
 #include "tools/garvessa-artgen/Grid.h"
 #include "tools/garvessa-artgen/Paint.h"
 #include "tools/garvessa-artgen/TerrainArt.h"
+#include "view/HexMetrics.h"
 
 #include <vector>
 
 namespace {
 
-constexpr int kCell = 192;
+const int kCell = MetricsOfMode(4).atlasCellSize;
 constexpr int kCodes = 11;
 constexpr double kSquash = 0.45;
-// The hex top of mode 4 in its cell; its front face is 16 pixels deep.
-const art::HexShape kHex{QPointF(96, 96), 74, 32, 37};
-constexpr double kFace = 16;
+// The hex top of mode 4 in its cell; its front face is two levels deep.
+const art::HexShape kHex = art::HexShape::OfMode(4);
+const double kFace = 2.0 * MetricsOfMode(4).elevationRaise;
 
 void WriteScales(ArtOutput& out, const QString& layer, const QImage& image, int season) {
     const QString folder = QString("Map/") + art::SeasonFolder(season);
     out.Write(folder + layer + "100.bmp", art::Flatten(image), {kCell, kCell}, season == 0);
-    out.Write(folder + layer + "50.bmp", art::FlattenScaled(image, 0.5), {kCell / 2, kCell / 2},
-              false);
+    out.Write(folder + layer + "50.bmp", art::FlattenScaled(image, 0.5, {kCell / 2, kCell / 2}),
+              {kCell / 2, kCell / 2}, false);
 }
 
 // The lower three sides of the hex pushed down by `depth`: the block's front.
@@ -77,20 +78,22 @@ QImage TreeSheet(int season) {
 // The front face of a drop of 1, 2, 3 and 4 or more levels (8 pixels a level).
 QImage DropSheet() {
     return art::DrawGrid(4, 1, kCell, kCell, kCell, [](QPainter& p, int k, int) {
-        DrawFace(p, 8.0 * (k + 1), QColor(130, 104, 74));
+        DrawFace(p, MetricsOfMode(4).elevationRaise * (k + 1.0), QColor(130, 104, 74));
     });
 }
 
 QImage RouteSheet(const std::vector<int>& kinds) {
-    return art::DrawGrid(7, int(kinds.size()), kCell, kCell, kCell, [&](QPainter& p, int d, int row) {
-        art::DrawRouteSegment(p, kHex, d, kinds[size_t(row)], 0);
-    });
+    return art::DrawGrid(7, int(kinds.size()), kCell, kCell, kCell,
+                         [&](QPainter& p, int d, int row) {
+                             art::DrawRouteSegment(p, kHex, d, kinds[size_t(row)], 0);
+                         });
 }
 
 QImage SideSheet(const std::vector<int>& kinds) {
-    return art::DrawGrid(6, int(kinds.size()), kCell, kCell, kCell, [&](QPainter& p, int d, int row) {
-        art::DrawSideFeature(p, kHex, d, kinds[size_t(row)], 0);
-    });
+    return art::DrawGrid(6, int(kinds.size()), kCell, kCell, kCell,
+                         [&](QPainter& p, int d, int row) {
+                             art::DrawSideFeature(p, kHex, d, kinds[size_t(row)], 0);
+                         });
 }
 
 // A short road bridge over the stream on side d.

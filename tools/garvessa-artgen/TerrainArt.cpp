@@ -1,6 +1,7 @@
 #include "tools/garvessa-artgen/TerrainArt.h"
 
 #include "tools/garvessa-artgen/Paint.h"
+#include "view/HexMetrics.h"
 
 #include <QPainterPath>
 
@@ -13,7 +14,8 @@ namespace art {
 namespace {
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
-    return QColor(int(a.red() + (b.red() - a.red()) * t), int(a.green() + (b.green() - a.green()) * t),
+    return QColor(int(a.red() + (b.red() - a.red()) * t),
+                  int(a.green() + (b.green() - a.green()) * t),
                   int(a.blue() + (b.blue() - a.blue()) * t));
 }
 
@@ -44,9 +46,11 @@ void DrawHouse(QPainter& p, QPointF foot, double w, double squash, const QColor&
     if (squash >= 1) {
         p.setPen(Qt::NoPen);
         p.setBrush(roof.darker(135));
-        p.drawRect(QRectF(body.left() + 1, body.center().y(), body.width() - 2, body.height() / 2 - 1));
+        p.drawRect(
+            QRectF(body.left() + 1, body.center().y(), body.width() - 2, body.height() / 2 - 1));
         p.setPen(QPen(roof.darker(170), std::max(0.8, w * 0.06)));
-        p.drawLine(QPointF(body.left(), body.center().y()), QPointF(body.right(), body.center().y()));
+        p.drawLine(QPointF(body.left(), body.center().y()),
+                   QPointF(body.right(), body.center().y()));
     }
 }
 
@@ -91,8 +95,8 @@ QColor SeasonTint(const QColor& c, int season, bool foliage) {
 
 QColor GroundColour(int code, int season) {
     static const std::array<QColor, 11> kGround{
-        QColor(86, 82, 78),   QColor(150, 186, 92),  QColor(64, 120, 190), QColor(76, 124, 60),
-        QColor(136, 178, 86), QColor(118, 146, 100), QColor(168, 156, 138), QColor(190, 180, 154),
+        QColor(86, 82, 78),    QColor(150, 186, 92),  QColor(64, 120, 190),  QColor(76, 124, 60),
+        QColor(136, 178, 86),  QColor(118, 146, 100), QColor(168, 156, 138), QColor(190, 180, 154),
         QColor(172, 168, 112), QColor(152, 146, 108), QColor(214, 196, 108)};
     const QColor base = kGround[static_cast<size_t>(std::clamp(code, 0, 10))];
     if (code == 2 && (season == 1 || season == 2))
@@ -195,12 +199,14 @@ void DrawTerrainObjects(QPainter& p, QPointF c, double radius, int code, int sea
             DrawRock(p, spot(k, 0.6), r * 0.22, seed * 7 + k, season);
         break;
     case 3: {
-        const std::array<QPointF, 7> at{QPointF(-0.45, -0.35), QPointF(0.1, -0.5), QPointF(0.55, -0.2),
-                                        QPointF(-0.55, 0.25),  QPointF(0.0, 0.05), QPointF(0.5, 0.4),
-                                        QPointF(-0.1, 0.55)};
+        const std::array<QPointF, 7> at{
+            QPointF(-0.45, -0.35), QPointF(0.1, -0.5), QPointF(0.55, -0.2), QPointF(-0.55, 0.25),
+            QPointF(0.0, 0.05),    QPointF(0.5, 0.4),  QPointF(-0.1, 0.55)};
         for (size_t k = 0; k < at.size(); ++k) {
-            const QPointF j((Noise(seed, int(k), 23) - 0.5) * 0.2, (Noise(seed, int(k), 24) - 0.5) * 0.2);
-            const QPointF foot = c + QPointF((at[k].x() + j.x()) * r, (at[k].y() + j.y() + 0.25) * r * squash);
+            const QPointF j((Noise(seed, int(k), 23) - 0.5) * 0.2,
+                            (Noise(seed, int(k), 24) - 0.5) * 0.2);
+            const QPointF foot =
+                c + QPointF((at[k].x() + j.x()) * r, (at[k].y() + j.y() + 0.25) * r * squash);
             DrawTree(p, foot, r * 0.26, season, seed + int(k), false);
         }
         break;
@@ -208,8 +214,9 @@ void DrawTerrainObjects(QPainter& p, QPointF c, double radius, int code, int sea
     case 4:
         for (int row = -1; row <= 1; ++row)
             for (int col = -1; col <= 1; ++col)
-                DrawTree(p, c + QPointF(col * r * 0.5 + row * r * 0.1, (row * 0.5 + 0.25) * r * squash),
-                         r * 0.16, season, seed + row * 3 + col, true);
+                DrawTree(
+                    p, c + QPointF(col * r * 0.5 + row * r * 0.1, (row * 0.5 + 0.25) * r * squash),
+                    r * 0.16, season, seed + row * 3 + col, true);
         break;
     case 5:
         for (int k = 0; k < 5; ++k)
@@ -235,11 +242,11 @@ void DrawTerrainObjects(QPainter& p, QPointF c, double radius, int code, int sea
     case 8: {
         const QColor wall = SeasonTint(QColor(222, 206, 160), season, false);
         const QColor roof = SeasonTint(QColor(176, 96, 50), season, false);
-        const std::array<QPointF, 4> at{QPointF(-0.4, -0.3), QPointF(0.35, -0.35), QPointF(-0.3, 0.45),
-                                        QPointF(0.4, 0.35)};
+        const std::array<QPointF, 4> at{QPointF(-0.4, -0.3), QPointF(0.35, -0.35),
+                                        QPointF(-0.3, 0.45), QPointF(0.4, 0.35)};
         for (size_t k = 0; k < at.size(); ++k)
-            DrawHouse(p, c + QPointF(at[k].x() * r, (at[k].y() + 0.2) * r * squash), r * 0.44, squash,
-                      wall, roof);
+            DrawHouse(p, c + QPointF(at[k].x() * r, (at[k].y() + 0.2) * r * squash), r * 0.44,
+                      squash, wall, roof);
         DrawTree(p, c + QPointF(0, r * 0.15 * squash), r * 0.14, season, seed, false);
         break;
     }
@@ -255,6 +262,13 @@ void DrawTerrainObjects(QPainter& p, QPointF c, double radius, int code, int sea
     default:
         break;
     }
+}
+
+HexShape HexShape::OfMode(int mode) {
+    const HexMetrics& m = MetricsOfMode(mode);
+    const double half = m.atlasCellSize / 2.0;
+    return {QPointF(half, half), double(m.columnPitch - m.vertexInset), double(m.halfHeight),
+            double(m.vertexInset)};
 }
 
 QPolygonF HexShape::Outline() const {
@@ -308,7 +322,8 @@ void DrawRouteSegment(QPainter& p, const HexShape& hex, int d, int kind, int sea
             const double len = std::hypot(across.x(), across.y());
             p.setPen(QPen(QColor(90, 60, 30), 1.6 * u));
             for (double t = 0.15; t < 1.0; t += 0.2)
-                p.drawLine(a + along * t + across / len * 4.5 * u, a + along * t - across / len * 4.5 * u);
+                p.drawLine(a + along * t + across / len * 4.5 * u,
+                           a + along * t - across / len * 4.5 * u);
         }
         break;
     case 4: // ford: stepping stones across the water

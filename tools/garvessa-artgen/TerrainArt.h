@@ -17,17 +17,19 @@ QColor SeasonTint(const QColor& colour, int season, bool foliage);
 // The ground colour of a terrain code 0-10.
 QColor GroundColour(int code, int season);
 // Fills a shape with the ground of a terrain code; `seed` varies the speckle.
-void FillGround(QPainter& p, const QPolygonF& shape, int code, int season, int seed,
-                double squash);
+void FillGround(QPainter& p, const QPolygonF& shape, int code, int season, int seed, double squash);
 // The objects of a terrain code around a centre within a radius (trees of a
 // forest, houses of a village...); nothing for Clear and Field.
-void DrawTerrainObjects(QPainter& p, QPointF centre, double radius, int code, int season,
-                        int seed, double squash);
+void DrawTerrainObjects(QPainter& p, QPointF centre, double radius, int code, int season, int seed,
+                        double squash);
 // A tree of the given crown radius standing at a foot point.
 void DrawTree(QPainter& p, QPointF foot, double r, int season, int seed, bool fruit);
 
 // A hex's geometry for the feature sheets: centre, half width, half height, inset.
 struct HexShape {
+    // The hex of a zoom mode centred in its terrain cell.
+    static HexShape OfMode(int mode);
+
     QPointF centre;
     double halfWidth;
     double halfHeight;

@@ -36,10 +36,50 @@ QColor GroupColour(Group g) {
 }
 
 enum class Pict {
-    Text, Crosshair, NextStack, PrevStack, Roam, Map, Disk, Speed1, Speed2, Speed3, Speed4, Pause,
-    Next, TopOfStack, BottomOfStack, TurnCw, TurnCcw, AboutFace, Square, Charge, Remove, Undo,
-    Cannon, Tree, Flag, Barrel, Cloud, Victory, Sabres, SabresPlus, SabresCheck, SabresClear,
-    ZoomIn, ZoomOut, FullScreen, Contours, Slope, Hex, UnitsOff, Base, Bars, Eye, Range, Boot
+    Text,
+    Crosshair,
+    NextStack,
+    PrevStack,
+    Roam,
+    Map,
+    Disk,
+    Speed1,
+    Speed2,
+    Speed3,
+    Speed4,
+    Pause,
+    Next,
+    TopOfStack,
+    BottomOfStack,
+    TurnCw,
+    TurnCcw,
+    AboutFace,
+    Square,
+    Charge,
+    Remove,
+    Undo,
+    Cannon,
+    Tree,
+    Flag,
+    Barrel,
+    Cloud,
+    Victory,
+    Sabres,
+    SabresPlus,
+    SabresCheck,
+    SabresClear,
+    ZoomIn,
+    ZoomOut,
+    FullScreen,
+    Contours,
+    Slope,
+    Hex,
+    UnitsOff,
+    Base,
+    Bars,
+    Eye,
+    Range,
+    Boot
 };
 
 struct Icon {
@@ -50,47 +90,88 @@ struct Icon {
 
 const std::map<int, Icon>& Icons() {
     static const std::map<int, Icon> kIcons{
-        {1615, {Group::Command, Pict::Crosshair}},    {1503, {Group::View, Pict::NextStack}},
-        {1504, {Group::View, Pict::PrevStack}},       {1505, {Group::View, Pict::Roam}},
-        {722, {Group::View, Pict::Map}},              {910, {Group::Ai, Pict::Text, "AI"}},
-        {103, {Group::File, Pict::Disk}},             {1151, {Group::Toolbar, Pict::Text, "Al"}},
-        {1152, {Group::Toolbar, Pict::Text, "Un"}},   {1153, {Group::Toolbar, Pict::Text, "Co"}},
-        {1154, {Group::Toolbar, Pict::Text, "Re"}},   {1155, {Group::Toolbar, Pict::Text, "Ma"}},
-        {1156, {Group::Toolbar, Pict::Text, "Hi"}},   {1612, {Group::Ai, Pict::Speed1}},
-        {1611, {Group::Ai, Pict::Speed2}},            {1610, {Group::Ai, Pict::Speed3}},
-        {1609, {Group::Ai, Pict::Speed4}},            {1613, {Group::Ai, Pict::Pause}},
-        {201, {Group::File, Pict::Next}},             {202, {Group::File, Pict::Next}},
-        {301, {Group::Command, Pict::TopOfStack}},    {302, {Group::Command, Pict::BottomOfStack}},
-        {303, {Group::Command, Pict::TurnCw}},        {304, {Group::Command, Pict::TurnCcw}},
-        {305, {Group::Command, Pict::AboutFace}},     {306, {Group::Command, Pict::Text, "F"}},
-        {307, {Group::Command, Pict::Text, "Sk"}},    {309, {Group::Command, Pict::Square}},
-        {310, {Group::Command, Pict::Text, "EL"}},    {311, {Group::Command, Pict::Charge}},
-        {312, {Group::Command, Pict::Text, "Br"}},    {313, {Group::Command, Pict::Remove}},
-        {314, {Group::Command, Pict::Cannon}},        {315, {Group::Command, Pict::Undo}},
-        {909, {Group::Ai, Pict::Text, "DF"}},         {604, {Group::Report, Pict::Text, "LC"}},
-        {601, {Group::Report, Pict::Text, "St"}},     {501, {Group::Report, Pict::Text, "Sc"}},
-        {502, {Group::Report, Pict::Text, "Ar"}},     {503, {Group::Report, Pict::Text, "Rl"}},
-        {605, {Group::Report, Pict::Text, "Rm"}},     {720, {Group::Report, Pict::Tree}},
-        {607, {Group::Report, Pict::Text, "Lo"}},     {602, {Group::Report, Pict::Flag}},
-        {603, {Group::Report, Pict::Barrel}},         {609, {Group::Report, Pict::Cloud}},
-        {606, {Group::Report, Pict::Victory}},        {401, {Group::Melee, Pict::Sabres}},
-        {402, {Group::Melee, Pict::SabresClear}},     {403, {Group::Melee, Pict::SabresPlus}},
-        {404, {Group::Melee, Pict::SabresCheck}},     {405, {Group::Melee, Pict::Text, "%"}},
-        {1501, {Group::View, Pict::ZoomIn}},          {1502, {Group::View, Pict::ZoomOut}},
-        {711, {Group::View, Pict::FullScreen}},       {712, {Group::View, Pict::Text, "Ab"}},
-        {713, {Group::View, Pict::Contours}},         {714, {Group::View, Pict::Slope}},
-        {715, {Group::View, Pict::Hex}},              {716, {Group::View, Pict::Text, "ft"}},
-        {717, {Group::View, Pict::Text, "xy"}},       {718, {Group::View, Pict::Text, "%"}},
-        {701, {Group::View, Pict::UnitsOff}},         {702, {Group::View, Pict::Base}},
-        {704, {Group::View, Pict::Text, "Ca"}},       {705, {Group::View, Pict::Text, "L"}},
-        {706, {Group::View, Pict::Flag}},             {708, {Group::View, Pict::Boot}},
-        {709, {Group::View, Pict::Eye}},              {710, {Group::View, Pict::Range}},
-        {724, {Group::View, Pict::Bars}},             {801, {Group::Highlight, Pict::Eye}},
-        {802, {Group::Highlight, Pict::Text, "Fi"}},  {803, {Group::Highlight, Pict::Text, "Mv"}},
-        {805, {Group::Highlight, Pict::Text, "Ds"}},  {806, {Group::Highlight, Pict::Text, "Sw"}},
-        {808, {Group::Highlight, Pict::Text, "Fx"}},  {809, {Group::Highlight, Pict::Text, "Is"}},
-        {811, {Group::Highlight, Pict::Text, "Or"}},  {812, {Group::Highlight, Pict::Text, "Am"}},
-        {813, {Group::Highlight, Pict::Text, "Ft"}},  {814, {Group::Highlight, Pict::Text, "Dt"}},
+        {1615, {Group::Command, Pict::Crosshair}},
+        {1503, {Group::View, Pict::NextStack}},
+        {1504, {Group::View, Pict::PrevStack}},
+        {1505, {Group::View, Pict::Roam}},
+        {722, {Group::View, Pict::Map}},
+        {910, {Group::Ai, Pict::Text, "AI"}},
+        {103, {Group::File, Pict::Disk}},
+        {1151, {Group::Toolbar, Pict::Text, "Al"}},
+        {1152, {Group::Toolbar, Pict::Text, "Un"}},
+        {1153, {Group::Toolbar, Pict::Text, "Co"}},
+        {1154, {Group::Toolbar, Pict::Text, "Re"}},
+        {1155, {Group::Toolbar, Pict::Text, "Ma"}},
+        {1156, {Group::Toolbar, Pict::Text, "Hi"}},
+        {1612, {Group::Ai, Pict::Speed1}},
+        {1611, {Group::Ai, Pict::Speed2}},
+        {1610, {Group::Ai, Pict::Speed3}},
+        {1609, {Group::Ai, Pict::Speed4}},
+        {1613, {Group::Ai, Pict::Pause}},
+        {201, {Group::File, Pict::Next}},
+        {202, {Group::File, Pict::Next}},
+        {301, {Group::Command, Pict::TopOfStack}},
+        {302, {Group::Command, Pict::BottomOfStack}},
+        {303, {Group::Command, Pict::TurnCw}},
+        {304, {Group::Command, Pict::TurnCcw}},
+        {305, {Group::Command, Pict::AboutFace}},
+        {306, {Group::Command, Pict::Text, "F"}},
+        {307, {Group::Command, Pict::Text, "Sk"}},
+        {309, {Group::Command, Pict::Square}},
+        {310, {Group::Command, Pict::Text, "EL"}},
+        {311, {Group::Command, Pict::Charge}},
+        {312, {Group::Command, Pict::Text, "Br"}},
+        {313, {Group::Command, Pict::Remove}},
+        {314, {Group::Command, Pict::Cannon}},
+        {315, {Group::Command, Pict::Undo}},
+        {909, {Group::Ai, Pict::Text, "DF"}},
+        {604, {Group::Report, Pict::Text, "LC"}},
+        {601, {Group::Report, Pict::Text, "St"}},
+        {501, {Group::Report, Pict::Text, "Sc"}},
+        {502, {Group::Report, Pict::Text, "Ar"}},
+        {503, {Group::Report, Pict::Text, "Rl"}},
+        {605, {Group::Report, Pict::Text, "Rm"}},
+        {720, {Group::Report, Pict::Tree}},
+        {607, {Group::Report, Pict::Text, "Lo"}},
+        {602, {Group::Report, Pict::Flag}},
+        {603, {Group::Report, Pict::Barrel}},
+        {609, {Group::Report, Pict::Cloud}},
+        {606, {Group::Report, Pict::Victory}},
+        {401, {Group::Melee, Pict::Sabres}},
+        {402, {Group::Melee, Pict::SabresClear}},
+        {403, {Group::Melee, Pict::SabresPlus}},
+        {404, {Group::Melee, Pict::SabresCheck}},
+        {405, {Group::Melee, Pict::Text, "%"}},
+        {1501, {Group::View, Pict::ZoomIn}},
+        {1502, {Group::View, Pict::ZoomOut}},
+        {711, {Group::View, Pict::FullScreen}},
+        {712, {Group::View, Pict::Text, "Ab"}},
+        {713, {Group::View, Pict::Contours}},
+        {714, {Group::View, Pict::Slope}},
+        {715, {Group::View, Pict::Hex}},
+        {716, {Group::View, Pict::Text, "ft"}},
+        {717, {Group::View, Pict::Text, "xy"}},
+        {718, {Group::View, Pict::Text, "%"}},
+        {701, {Group::View, Pict::UnitsOff}},
+        {702, {Group::View, Pict::Base}},
+        {704, {Group::View, Pict::Text, "Ca"}},
+        {705, {Group::View, Pict::Text, "L"}},
+        {706, {Group::View, Pict::Flag}},
+        {708, {Group::View, Pict::Boot}},
+        {709, {Group::View, Pict::Eye}},
+        {710, {Group::View, Pict::Range}},
+        {724, {Group::View, Pict::Bars}},
+        {801, {Group::Highlight, Pict::Eye}},
+        {802, {Group::Highlight, Pict::Text, "Fi"}},
+        {803, {Group::Highlight, Pict::Text, "Mv"}},
+        {805, {Group::Highlight, Pict::Text, "Ds"}},
+        {806, {Group::Highlight, Pict::Text, "Sw"}},
+        {808, {Group::Highlight, Pict::Text, "Fx"}},
+        {809, {Group::Highlight, Pict::Text, "Is"}},
+        {811, {Group::Highlight, Pict::Text, "Or"}},
+        {812, {Group::Highlight, Pict::Text, "Am"}},
+        {813, {Group::Highlight, Pict::Text, "Ft"}},
+        {814, {Group::Highlight, Pict::Text, "Dt"}},
         {817, {Group::Highlight, Pict::Text, "Cm"}},
     };
     return kIcons;
@@ -120,9 +201,11 @@ void TurnArrow(QPainter& p, bool clockwise, double span) {
     p.drawArc(ring, start, extent);
     const double end = (90 + (clockwise ? -span : span)) * M_PI / 180.0;
     const QPointF tip(20 + 11 * std::cos(end), 20 - 11 * std::sin(end));
-    const QPointF dir = clockwise ? QPointF(std::sin(end), std::cos(end)) : QPointF(-std::sin(end), -std::cos(end));
+    const QPointF dir =
+        clockwise ? QPointF(std::sin(end), std::cos(end)) : QPointF(-std::sin(end), -std::cos(end));
     QPolygonF head;
-    head << tip + dir * 5 << tip + QPointF(-dir.y(), dir.x()) * 5 << tip - QPointF(-dir.y(), dir.x()) * 5;
+    head << tip + dir * 5 << tip + QPointF(-dir.y(), dir.x()) * 5
+         << tip - QPointF(-dir.y(), dir.x()) * 5;
     p.setBrush(kInk);
     p.drawPolygon(head);
 }
@@ -146,10 +229,7 @@ void Badge(QPainter& p, const QColor& colour, const char* text) {
     p.setPen(QPen(colour.darker(170), 2));
     p.setBrush(colour);
     p.drawRoundedRect(QRectF(3, 6, 34, 28), 6, 6);
-    QFont font("DejaVu Sans");
-    font.setBold(true);
-    font.setPixelSize(std::strlen(text) > 1 ? 17 : 22);
-    p.setFont(font);
+    p.setFont(art::Sans(std::strlen(text) > 1 ? 17 : 22));
     p.setPen(colour.lightness() > 150 ? kInk : QColor(250, 250, 250));
     p.drawText(QRectF(3, 6, 34, 28), Qt::AlignCenter, text);
 }
@@ -312,7 +392,8 @@ bool DrawCommandIcon(QPainter& p, int command) {
     case Pict::Cannon:
         p.setPen(Ink(1.5));
         p.setBrush(QColor(50, 50, 54));
-        p.drawPolygon(QPolygonF() << QPointF(4, 18) << QPointF(34, 12) << QPointF(35, 19) << QPointF(6, 26));
+        p.drawPolygon(QPolygonF() << QPointF(4, 18) << QPointF(34, 12) << QPointF(35, 19)
+                                  << QPointF(6, 26));
         p.setBrush(QColor(160, 104, 44));
         p.drawEllipse(QPointF(14, 27), 8, 8);
         break;

@@ -57,10 +57,12 @@ void Soldier(QPainter& p, QPointF foot, const Uniform& u, double h, bool flag = 
     p.setBrush(kInk);
     p.drawRect(QRectF(foot.x() - h * 0.11, foot.y() - h * 1.08, h * 0.22, h * 0.14));
     p.setPen(QPen(QColor(70, 46, 22), h * 0.06));
-    p.drawLine(QPointF(foot.x() + h * 0.2, foot.y() - h * 0.3), QPointF(foot.x() + h * 0.2, foot.y() - h * 1.15));
+    p.drawLine(QPointF(foot.x() + h * 0.2, foot.y() - h * 0.3),
+               QPointF(foot.x() + h * 0.2, foot.y() - h * 1.15));
     if (flag) {
         p.setPen(QPen(kInk, 0.8));
-        p.drawLine(QPointF(foot.x() - h * 0.2, foot.y() - h * 0.5), QPointF(foot.x() - h * 0.2, foot.y() - h * 1.6));
+        p.drawLine(QPointF(foot.x() - h * 0.2, foot.y() - h * 0.5),
+                   QPointF(foot.x() - h * 0.2, foot.y() - h * 1.6));
         p.setBrush(u.unknown ? QColor(170, 170, 170) : u.coat.lighter(115));
         p.drawRect(QRectF(foot.x() - h * 0.2, foot.y() - h * 1.6, h * 0.45, h * 0.3));
     }
@@ -116,7 +118,8 @@ void Boat(QPainter& p, QPointF at, double h) {
     p.drawPolygon(hull);
     p.drawLine(at + QPointF(0, -h * 0.3), at + QPointF(0, -h * 1.4));
     QPolygonF sail;
-    sail << at + QPointF(h * 0.05, -h * 1.35) << at + QPointF(h * 0.6, -h * 0.4) << at + QPointF(h * 0.05, -h * 0.4);
+    sail << at + QPointF(h * 0.05, -h * 1.35) << at + QPointF(h * 0.6, -h * 0.4)
+         << at + QPointF(h * 0.05, -h * 0.4);
     p.setBrush(QColor(240, 236, 220));
     p.drawPolygon(sail);
 }
@@ -126,7 +129,8 @@ void DrawFigures(std::vector<QPointF> feet, const std::function<void(QPointF, si
     std::vector<size_t> order(feet.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return feet[a].y() < feet[b].y(); });
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return feet[a].y() < feet[b].y(); });
     for (size_t i : order)
         draw(feet[i], i);
 }
@@ -144,7 +148,8 @@ bool DrawUnitCell(QPainter& p, int cell, int sheet) {
         std::vector<QPointF> feet;
         for (int r = 0; r < 2; ++r)
             for (int k = 0; k < 2; ++k)
-                feet.push_back(kPlate + Beside(facing, (k - 0.5) * 8) + Ahead(facing, (0.5 - r) * 10));
+                feet.push_back(kPlate + Beside(facing, (k - 0.5) * 8) +
+                               Ahead(facing, (0.5 - r) * 10));
         return feet;
     };
     auto infantry = [&](int facing, bool column) {
@@ -163,7 +168,8 @@ bool DrawUnitCell(QPainter& p, int cell, int sheet) {
         }
         Cannon(p, kPlate, facing, h);
         if (crew)
-            DrawFigures(line(facing, 2, 16), [&](QPointF f, size_t) { Soldier(p, f + Ahead(facing, -5), u, h * 0.9); });
+            DrawFigures(line(facing, 2, 16),
+                        [&](QPointF f, size_t) { Soldier(p, f + Ahead(facing, -5), u, h * 0.9); });
     };
     if (cell < 36) {
         const int facing = cell % 6;
@@ -189,7 +195,8 @@ bool DrawUnitCell(QPainter& p, int cell, int sheet) {
     case 36: { // square: figures facing out on four sides
         std::vector<QPointF> feet;
         for (int k = 0; k < 4; ++k)
-            feet.push_back(kPlate + Ahead(k * 3 % 6 == 0 ? 0 : 3, 0) + QPointF((k % 2 ? 1 : -1) * 8, (k / 2 ? 1 : -1) * 4));
+            feet.push_back(kPlate + Ahead(k * 3 % 6 == 0 ? 0 : 3, 0) +
+                           QPointF((k % 2 ? 1 : -1) * 8, (k / 2 ? 1 : -1) * 4));
         DrawFigures(feet, [&](QPointF f, size_t i) { Soldier(p, f, u, h * 0.9, i == 0); });
         return true;
     }
@@ -227,7 +234,9 @@ bool DrawUnitCell(QPainter& p, int cell, int sheet) {
 void DrawBase(QPainter& p, int colour, int cell) {
     const QPolygonF plate = art::Hexagon(kPlate, 14, 9, 5);
     if (cell == 1 || cell == 2 || cell == 4) {
-        const QColor ring = cell == 1 ? QColor(0, 226, 255) : cell == 2 ? QColor(176, 84, 255) : QColor(255, 215, 0);
+        const QColor ring = cell == 1   ? QColor(0, 226, 255)
+                            : cell == 2 ? QColor(176, 84, 255)
+                                        : QColor(255, 215, 0);
         p.setPen(QPen(ring, 3));
         p.setBrush(Qt::NoBrush);
         p.drawPolygon(art::Hexagon(kPlate, 18, 12, 7));
@@ -239,10 +248,7 @@ void DrawBase(QPainter& p, int colour, int cell) {
     p.drawLine(plate[5], plate[0]);
     p.drawLine(plate[0], plate[1]);
     if (cell == 3) {
-        QFont font("DejaVu Sans");
-        font.setPixelSize(12);
-        font.setBold(true);
-        p.setFont(font);
+        p.setFont(art::Sans(12));
         p.setPen(art::ForceInk(colour));
         p.drawText(QRectF(18, 12, 28, 20), Qt::AlignCenter, "?");
     }
@@ -262,7 +268,9 @@ QImage ExplosionStrip(int frames, int side) {
         for (int k = 0; k < 7; ++k) {
             const double a = k * 2 * M_PI / 7 + f;
             const QPointF at = c + QPointF(std::cos(a), std::sin(a) * 0.7) * r * 0.55;
-            const QColor smoke = t < 0.4 ? QColor(255, 200 - int(300 * t), 40) : QColor(90 + int(100 * t), 86 + int(100 * t), 80 + int(100 * t));
+            const QColor smoke =
+                t < 0.4 ? QColor(255, 200 - int(300 * t), 40)
+                        : QColor(90 + int(100 * t), 86 + int(100 * t), 80 + int(100 * t));
             p.setPen(Qt::NoPen);
             p.setBrush(smoke);
             p.drawEllipse(at, r * 0.55, r * 0.5);
@@ -290,7 +298,8 @@ QImage FiringStrip(int frames, int side) {
         for (int k = 0; k < 4; ++k) {
             const int g = 210 + int(30 * t);
             p.setBrush(QColor(g, g, g - 6));
-            p.drawEllipse(c + QPointF(k * side * 0.08 - side * 0.12, (k % 2) * side * 0.05), side * (0.1 + 0.12 * t), side * (0.08 + 0.09 * t));
+            p.drawEllipse(c + QPointF(k * side * 0.08 - side * 0.12, (k % 2) * side * 0.05),
+                          side * (0.1 + 0.12 * t), side * (0.08 + 0.09 * t));
         }
         if (f < 2) {
             p.setBrush(QColor(255, 210, 60));
@@ -305,12 +314,12 @@ QImage FiringStrip(int frames, int side) {
 
 void WriteUnits3D(ArtOutput& out) {
     for (int sheet = 0; sheet < 7; ++sheet) {
-        const QImage layer = art::DrawCells(kUnitCells, 64, 64, [&](QPainter& p, int n) {
-            return DrawUnitCell(p, n, sheet);
-        });
+        const QImage layer = art::DrawCells(
+            kUnitCells, 64, 64, [&](QPainter& p, int n) { return DrawUnitCell(p, n, sheet); });
         const QString letter(QChar('a' + sheet));
         out.Write("Map/3DUnits100" + letter + ".bmp", art::Flatten(layer), {64, 64}, sheet < 2);
-        out.Write("Map/3DUnits50" + letter + ".bmp", art::FlattenScaled(layer, 0.5), {32, 32}, false);
+        out.Write("Map/3DUnits50" + letter + ".bmp", art::FlattenScaled(layer, 0.5, {32, 32}),
+                  {32, 32}, false);
     }
     for (int colour = 0; colour < 6; ++colour) {
         const QImage layer = art::DrawCells(5, 64, 64, [&](QPainter& p, int n) {
@@ -319,7 +328,8 @@ void WriteUnits3D(ArtOutput& out) {
         });
         const QString letter(QChar('a' + colour));
         out.Write("Map/3DBases100" + letter + ".bmp", art::Flatten(layer), {64, 64}, true);
-        out.Write("Map/3DBases50" + letter + ".bmp", art::FlattenScaled(layer, 0.5), {32, 32}, false);
+        out.Write("Map/3DBases50" + letter + ".bmp", art::FlattenScaled(layer, 0.5, {32, 32}),
+                  {32, 32}, false);
     }
     constexpr int kFrames = 8;
     out.Write("Map/3DExplosion100.bmp", art::Flatten(ExplosionStrip(kFrames, 64)), {64, 64});
