@@ -123,9 +123,7 @@ bool ApplWindow::StartGame() {
 
 bool ApplWindow::OpenBattle(Control& engine, const std::string& path, bool savedBattle,
                             std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
-        in.open(HomeDirectory() + "/" + path, std::ios::binary);
+    std::ifstream in(HomeFile(path), std::ios::binary);
     if (!in.is_open()) {
         error = "no such file";
         return false;

@@ -38,7 +38,7 @@ public:
     // The scenario the program opens when no file is named at start-up.
     static constexpr const char* kDefaultScenario = "VellCrossing.scn";
     // Reads a saved battle, or a scenario as a new battle, from the file
-    // (in the working or the home directory). False when it cannot be opened
+    // (under the home directory). False when it cannot be opened
     // or read; `error` then says why.
     static bool OpenBattle(Control& engine, const std::string& path, bool savedBattle,
                            std::string& error);

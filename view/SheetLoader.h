@@ -8,7 +8,7 @@
 class SheetLoader {
 public:
     virtual ~SheetLoader() = default;
-    // The file exists, in the working or the home directory.
+    // The file exists under the home directory.
     virtual bool Exists(const std::string& path) const = 0;
     // The sheet as an ARGB picture, transparent where it has its key colour;
     // a null image when it cannot be read (the reader has said why).
