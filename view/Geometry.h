@@ -28,6 +28,7 @@ public:
     int ScrollOriginY() const { return HexRowPitch() * Row(); }
     QPoint ScrollOrigin() const { return {ScrollOriginX(), ScrollOriginY()}; }
 
+    // Cursor resource kFirstCursorResource + index.
     const QCursor& MouseCursor(int index) const { return cursors_.at(index); }
 
 protected:

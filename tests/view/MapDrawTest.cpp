@@ -1,6 +1,8 @@
 #include "view/Draw.h"
 
+#include "src/util/Files.h"
 #include "tests/support/SmallBattle.h"
+#include "tests/support/TestHome.h"
 #include "tests/view/ViewFixtures.h"
 
 #include <QPainter>
@@ -187,6 +189,16 @@ TEST(MapDrawZoomTest, AModeChangeKeepsTheCentreHexInTheMiddle) {
         EXPECT_EQ(view.CenterHex(), Hex(20, 15)) << mode;
     }
     EXPECT_STREQ(Geometry::ZoomModeCaption(3), "3D Zoom-Out");
+}
+
+TEST(GeometryTest, LoadsTheSixCursorsOfTheShell) {
+    testing_support::TestHome home;
+    SetHomeDirectory(std::string(GARVESSA_BINARY_DIR) + "/home");
+    auto engine = testing_support::MakeSmallBattle(4, 4);
+    Draw view(engine.get(), view_testing::GroundOnlyLoader());
+    for (int i = 0; i < Geometry::kCursorCount; ++i)
+        EXPECT_FALSE(view.MouseCursor(i).pixmap().isNull()) << i;
+    EXPECT_EQ(view.MouseCursor(4).hotSpot(), QPoint(16, 16)); // the standard fire look
 }
 
 TEST_F(MapDrawTest, ASnapshotIsAPngOrJpegOfTheWholePlane) {
