@@ -19,8 +19,12 @@ build: deps
 	    -DGARVESSA_UI=ON -DGARVESSA_TESTS=ON -DGARVESSA_SANITIZE=ON -DGARVESSA_WERROR=$(WERROR) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd $(BUILD)/home && ASAN_OPTIONS=detect_leaks=0 ../bin/garvessa
+# An optimised program (no sanitizers, no tests) in a build folder of its own.
+run: deps
+	$(CMAKE) -S . -B build-run -DCMAKE_BUILD_TYPE=Release \
+	    -DGARVESSA_UI=ON -DGARVESSA_TESTS=OFF -DGARVESSA_SANITIZE=OFF -DGARVESSA_WERROR=$(WERROR) >/dev/null
+	cmake --build build-run -j $(JOBS)
+	cd build-run/home && ../bin/garvessa
 
 test: build format-check
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300
@@ -49,4 +53,4 @@ bench: deps
 	build-bench/bin/garvessa_bench
 
 clean:
-	rm -rf build build-engine build-fuzz build-bench
+	rm -rf build build-engine build-fuzz build-bench build-run

@@ -19,6 +19,9 @@ public:
     bool replayRunning = false;
     bool aiRunning = false;
 
+    int SideToMove() const { return side; }
+    int CurrentPhase() const { return phase; }
+
     Phase() = default;
     Phase(int side, int phase, const Date& date);
     Phase(const Phase&) = default;

@@ -28,6 +28,12 @@ public:
     virtual int FindShortPath(const Hex& start, const Hex& target, List<Hex>& route, int& cost,
                               int method, int scale, int mode, int limit);
 
+    // Appends to the selection (for its hex) the positions of every unit of
+    // the hex, or with `topLeaders` the leaders from the top down to and
+    // including the first non-leader. Stops when the selection is full; the
+    // number of positions appended.
+    int SelectStackUnits(UnitSelection& selection, bool topLeaders) const;
+
     // The path graph.
     float LeastCostEstimate(int from, int to) override;
     void AdjacentCost(int state, std::vector<pather::StateCost>& adjacent) override;

@@ -135,6 +135,19 @@ public:
     void ClearSpotted();
     bool HasAdjacentEnemy(int x, int y, int side) const;
 
+    // What the map view, the panel and the shell read of the state; (x, y)
+    // lies on the map.
+    const ObjectiveRecord& ObjectiveAt(int x, int y) const { return objectives(x, y); }
+    // -1 when the hex is no supply source.
+    int SupplySourceAt(int x, int y) const { return supplySources(x, y); }
+    // Direction None when the hex has no bridge.
+    const BridgeRecord& BridgeAt(int x, int y) const { return bridges(x, y); }
+    // 0 normal, 1 Snow, 2 Frozen, 3 Autumn.
+    int Season() const { return season; }
+    // The counter colour 0..5 of a force: its nation's code, so a nation keeps
+    // its colour in every battle; 0 for a force that does not exist.
+    int ForceColorIndex(int force) const;
+
     // The casualty word of force k at a hex as the battle file and the hex
     // state record carry it (the loss mark in bit 0x4000 for forces 0-2), and
     // its reader.

@@ -38,6 +38,11 @@ int Forces::ForceOfHex(int x, int y) const {
     return unit == nullptr || unit->item == nullptr ? -1 : unit->item->force;
 }
 
+int Forces::ForceColorIndex(int force) const {
+    const int nation = orderOfBattle.NationOfForce(force);
+    return nation < 0 || nation >= MaxForces ? 0 : nation;
+}
+
 int Forces::SideOfHex(int x, int y) const {
     return SideOfForce(ForceOfHex(x, y));
 }

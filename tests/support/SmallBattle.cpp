@@ -5,6 +5,7 @@
 #include <string>
 
 #include "src/Units/OrderOfBattleFile.h"
+#include "tests/support/BundledData.h"
 
 namespace testing_support {
 
@@ -43,6 +44,13 @@ std::unique_ptr<Control> MakeSmallBattle(int width, int height, const char* oobT
     return engine;
 }
 
+std::unique_ptr<Control> MakeRulesBattle(int width, int height, const char* oobText) {
+    auto engine = MakeSmallBattle(width, height, oobText);
+    LoadBundledParameters(engine->parameters, engine->NationCount());
+    SetClock(*engine, 12, 0);
+    return engine;
+}
+
 Item* Record(const Forces& engine, const char* path) {
     Item* record = engine.orderOfBattle.FindItemByPath(path);
     if (record == nullptr) {
@@ -54,6 +62,45 @@ Item* Record(const Forces& engine, const char* path) {
 UnitState& Place(Forces& engine, const char* path, int x, int y) {
     engine.PlaceUnit(UnitState(Record(engine, path)), x, y, false);
     return ListAt(engine.stacks(x, y), 0)->value;
+}
+
+void SetTerrain(Forces& engine, int x, int y, int terrain, int level) {
+    engine.SetTerrain(x, y, terrain);
+    engine.SetElevationLevel(x, y, level);
+}
+
+void SetHexside(Forces& engine, int x, int y, Direction d, int feature) {
+    engine.SetFeatureSymmetric(x, y, d, feature);
+}
+
+void SetBridge(Forces& engine, int x, int y, Direction d, int strength) {
+    engine.bridges(x, y) = BridgeRecord{d, strength};
+}
+
+void SetBreastworks(Forces& engine, int x, int y, DirectionSet sides) {
+    engine.AddBreastworks(x, y, sides);
+}
+
+void SetFortification(Forces& engine, int x, int y, unsigned bits) {
+    engine.fortifications(x, y) |= bits;
+}
+
+void SetClock(Forces& engine, int hour, int minute) {
+    engine.hour = hour;
+    engine.minute = minute;
+}
+
+void SetTurn(Forces& engine, int side, int phase) {
+    engine.side = side;
+    engine.phase = phase;
+}
+
+void SetWeatherMoveCost(Control& engine, int percent) {
+    WeatherRecord weather;
+    weather.moveCost = percent;
+    weather.name = "Test weather";
+    engine.parameters.weather.push_back(weather);
+    engine.weather = static_cast<int>(engine.parameters.weather.size());
 }
 
 } // namespace testing_support

@@ -1,6 +1,9 @@
 #pragma once
 // Engines for tests, built in code: a map of Clear hexes of a chosen size and
-// a small order of battle read from text, with helpers to place units.
+// a small order of battle read from text, with helpers to place units and to
+// set up the battle state that the rules read (terrain, hexsides, bridges,
+// works, parameters, clock, phase, rules).
+#include <cstdint>
 #include <memory>
 
 #include "src/Ai/Control.h"
@@ -23,10 +26,28 @@ extern const char* const kSmallOrderOfBattle;
 std::unique_ptr<Control> MakeSmallBattle(int width, int height,
                                          const char* oobText = kSmallOrderOfBattle);
 
+// MakeSmallBattle with the bundled standard parameters, read for the
+// battle's nations; the clock stands at noon.
+std::unique_ptr<Control> MakeRulesBattle(int width, int height,
+                                         const char* oobText = kSmallOrderOfBattle);
+
 // The record at a dotted path of the engine's order of battle (must exist).
 Item* Record(const Forces& engine, const char* path);
 
 // Puts a new unit of the record at the end of the hex's stack and returns it.
 UnitState& Place(Forces& engine, const char* path, int x, int y);
+
+// The battle state the rules read; (x, y) lies on the map.
+void SetTerrain(Forces& engine, int x, int y, int terrain, int level = 0);
+// The feature on the hexside d of (x, y); a feature that lies on the hexside
+// (not one side's own) is mirrored on the neighbour.
+void SetHexside(Forces& engine, int x, int y, Direction d, int feature);
+void SetBridge(Forces& engine, int x, int y, Direction d, int strength);
+void SetBreastworks(Forces& engine, int x, int y, DirectionSet sides);
+void SetFortification(Forces& engine, int x, int y, unsigned bits);
+void SetClock(Forces& engine, int hour, int minute);
+void SetTurn(Forces& engine, int side, int phase);
+// Adds a weather of the given move cost percentage and makes it current.
+void SetWeatherMoveCost(Control& engine, int percent);
 
 } // namespace testing_support

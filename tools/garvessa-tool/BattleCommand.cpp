@@ -1,16 +1,11 @@
 // garvessa-tool battle: battle and scenario files through the engine.
-#include "ToolCommand.h"
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <locale>
 #include <memory>
 #include <string>
 
+#include "BattleFiles.h"
+#include "ToolCommand.h"
 #include "src/Ai/Control.h"
-#include "src/util/Files.h"
 
 namespace {
 
@@ -20,40 +15,6 @@ const char* const kUsage =
     "                                  saves it as a battle file\n"
     "garvessa-tool battle check [--home DIR] FILE\n"
     "                                  reads a battle or scenario file and sums it up in one line";
-
-namespace fs = std::filesystem;
-
-// The home folder: as given, else the folder above "Scenarios" or "Saves"
-// when the file lies in one, else the working directory.
-void ChooseHome(tool::Args& args, const std::string& file) {
-    if (args.size() >= 2 && args[0] == "--home") {
-        SetHomeDirectory(args[1]);
-        args.erase(args.begin(), args.begin() + 2);
-        return;
-    }
-    const fs::path folder = fs::absolute(fs::path(file)).parent_path();
-    const std::string name = folder.filename().string();
-    if (name == ScenariosDirectory || name == SavesDirectoryName) {
-        SetHomeDirectory(folder.parent_path().string());
-    } else {
-        SetHomeDirectory(fs::current_path().string());
-    }
-}
-
-bool Load(Control& engine, const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file + ": cannot be opened";
-        return false;
-    }
-    in.imbue(std::locale::classic());
-    if (!engine.Load(in, true)) {
-        error = file + ": not a battle file: " +
-                (engine.loadError.empty() ? std::string("it cannot be read") : engine.loadError);
-        return false;
-    }
-    return true;
-}
 
 std::string Counted(int n, const char* noun) {
     return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
@@ -73,13 +34,13 @@ int Check(tool::Args args) {
     if (args.empty()) {
         return tool::Fail(std::string("usage: ") + kUsage);
     }
-    ChooseHome(args, args.back());
+    tool::ChooseHome(args, args.back());
     if (args.size() != 1) {
         return tool::Fail(std::string("usage: ") + kUsage);
     }
     auto engine = std::make_unique<Control>();
     std::string error;
-    if (!Load(*engine, args[0], error)) {
+    if (!tool::LoadBattle(*engine, args[0], error)) {
         return tool::Fail(error);
     }
     CharString status;
@@ -98,31 +59,17 @@ int Resave(tool::Args args) {
     if (args.size() < 2) {
         return tool::Fail(std::string("usage: ") + kUsage);
     }
-    ChooseHome(args, args[args.size() - 2]);
+    tool::ChooseHome(args, args[args.size() - 2]);
     if (args.size() != 2) {
         return tool::Fail(std::string("usage: ") + kUsage);
     }
     auto engine = std::make_unique<Control>();
     std::string error;
-    if (!Load(*engine, args[0], error)) {
+    if (!tool::LoadBattle(*engine, args[0], error)) {
         return tool::Fail(error);
     }
-    // Written beside the target and renamed over it only when complete.
-    const std::string& target = args[1];
-    const std::string aside = target + ".part";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        out.imbue(std::locale::classic());
-        if (!out || !engine->Save(out) || !out.flush()) {
-            std::remove(aside.c_str());
-            return tool::Fail(args[1] + ": cannot be written");
-        }
-    }
-    std::error_code ec;
-    fs::rename(aside, target, ec);
-    if (ec) {
-        std::remove(aside.c_str());
-        return tool::Fail(args[1] + ": cannot be written: " + ec.message());
+    if (!tool::SaveBattle(*engine, args[1], error)) {
+        return tool::Fail(error);
     }
     return 0;
 }

@@ -33,7 +33,6 @@ TEST(ControlTest, VirtualOperationsGiveTheirBaseAnswers) {
     EXPECT_EQ(units.EnemyArtilleryDistance(1, 1), 0);
     EXPECT_EQ(units.EnemyFormedDistance(1, 1), 0);
     EXPECT_TRUE(units.IsInLineOfSight(Hex(0, 0), Hex(2, 2)));
-    EXPECT_FALSE(units.IsShortenedTwoRankLine(UnitState()));
 
     Unknown& unknown = *engine;
     EXPECT_FALSE(unknown.IsOpponentAIFogOfWar(1));

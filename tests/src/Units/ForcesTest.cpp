@@ -380,3 +380,31 @@ TEST_F(ForcesTest, ShiftMapMovesEveryHexValueIntoTheNewSize) {
 }
 
 } // namespace
+
+TEST(ForcesViewTest, NamedReadsGiveTheStateTheViewDraws) {
+    auto engine = testing_support::MakeSmallBattle(6, 4);
+    engine->side = 1;
+    engine->phase = 3;
+    engine->season = 2;
+    engine->objectives(2, 1) = ObjectiveRecord{5, 1, 0};
+    engine->supplySources(3, 2) = 4;
+    engine->bridges(1, 3) = BridgeRecord{Direction::UpRight, 2};
+    EXPECT_EQ(engine->SideToMove(), 1);
+    EXPECT_EQ(engine->CurrentPhase(), 3);
+    EXPECT_EQ(engine->Season(), 2);
+    EXPECT_EQ(engine->ObjectiveAt(2, 1).value, 5);
+    EXPECT_EQ(engine->ObjectiveAt(2, 1).owner, 1);
+    EXPECT_EQ(engine->SupplySourceAt(3, 2), 4);
+    EXPECT_EQ(engine->SupplySourceAt(0, 0), -1);
+    EXPECT_EQ(engine->BridgeAt(1, 3).direction, Direction(Direction::UpRight));
+    EXPECT_EQ(engine->BridgeAt(0, 0).direction, Direction(Direction::None));
+}
+
+// The counter colour follows the nation, not the order the file named the forces in.
+TEST(ForcesViewTest, ForceColorIndexIsTheNationCode) {
+    auto engine = testing_support::MakeSmallBattle(6, 4);
+    EXPECT_EQ(engine->ForceColorIndex(1), NationCodeOfName("French"));
+    EXPECT_EQ(engine->ForceColorIndex(0), NationCodeOfName("British"));
+    EXPECT_EQ(engine->ForceColorIndex(-1), 0);
+    EXPECT_EQ(engine->ForceColorIndex(Forces::MaxForces), 0);
+}

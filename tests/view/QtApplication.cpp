@@ -1,0 +1,2 @@
+// The QApplication the tests of this folder run under.
+#include "tests/support/QtTestApplication.h"

@@ -1,0 +1,74 @@
+#pragma once
+// garvessa-tool rules: plays a battle without a window. The group opens one
+// battle (options, home folder, fixed clock and seeds, optional rules) and
+// hands it to a subcommand; `run` reads a script of verbs. Subcommands and
+// verbs register themselves from their own files, as the tool's groups do.
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "ToolCommand.h"
+#include "src/Base/Hex.h"
+#include "src/Units/UnitSelection.h"
+
+class Control;
+class Forces;
+class UnitState;
+
+namespace rules_tool {
+
+// The opened battle and the operands after FILE.
+struct Session {
+    Control& engine;
+    std::string file;
+    tool::Args operands;
+};
+
+// Writes its report on the standard output; returns the exit code.
+using SubcommandFn = std::function<int(Session&)>;
+
+struct RegisterSubcommand {
+    // `operands` names what follows FILE ("X Y"); `about` is one line.
+    RegisterSubcommand(std::string name, std::string operands, std::string about, SubcommandFn run);
+};
+
+// Fails with the subcommand's usage line.
+int UsageFail(const std::string& name);
+
+// Input that cannot be used: a bad number, a hex off the map, a position
+// past its stack. The message is the reason.
+struct Malformed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+int ParseNumber(const std::string& word);
+Hex ParseHex(const Forces& engine, const std::string& x, const std::string& y);
+// A 1-based position of the hex's stack.
+int ParsePosition(const Forces& engine, const Hex& hex, const std::string& word);
+
+// "leader", "infantry", "cavalry", "artillery", "horse-artillery", "supply",
+// "ship" or "other".
+const char* KindName(const UnitState& unit);
+
+// What the verbs of one script share.
+struct RunState {
+    Control& engine;
+    UnitSelection selection;
+};
+
+struct VerbResult {
+    bool ok = true;
+    std::string text; // printed line by line under the result
+};
+
+// `words` are the words after the verb; malformed words throw Malformed.
+using VerbFn = std::function<VerbResult(RunState&, const tool::Args& words)>;
+
+struct RegisterVerb {
+    RegisterVerb(std::string name, VerbFn run);
+};
+
+// The verb of that name; null when none.
+const VerbFn* FindVerb(const std::string& name);
+
+} // namespace rules_tool

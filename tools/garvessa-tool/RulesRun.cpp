@@ -1,0 +1,92 @@
+// garvessa-tool rules run: a script of verbs, one a line, on the battle.
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "RulesCommand.h"
+#include "src/Ai/Control.h"
+
+namespace rules_tool {
+
+namespace {
+
+std::map<std::string, VerbFn>& Verbs() {
+    static std::map<std::string, VerbFn> verbs;
+    return verbs;
+}
+
+tool::Args Words(const std::string& line) {
+    std::istringstream in(line);
+    tool::Args words;
+    std::string word;
+    while (in >> word) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+void PrintResult(int number, const VerbResult& result) {
+    std::cout << number << (result.ok ? " ok" : " refused") << '\n';
+    std::istringstream text(result.text);
+    std::string line;
+    while (std::getline(text, line)) {
+        std::cout << "  | " << line << '\n';
+    }
+}
+
+int RunScript(std::istream& script, RunState& state) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        const tool::Args words = Words(line);
+        if (words.empty() || words[0][0] == '#') {
+            continue;
+        }
+        const VerbFn* verb = FindVerb(words[0]);
+        try {
+            if (verb == nullptr) {
+                throw Malformed("unknown verb '" + words[0] + "'");
+            }
+            const VerbResult result = (*verb)(state, tool::Args(words.begin() + 1, words.end()));
+            PrintResult(number, result);
+        } catch (const Malformed& e) {
+            std::cout.flush();
+            return tool::Fail("line " + std::to_string(number) + ": " + e.what());
+        }
+    }
+    return 0;
+}
+
+int Run(Session& session) {
+    if (session.operands.size() != 1) {
+        return UsageFail("run");
+    }
+    RunState state{session.engine, UnitSelection()};
+    const std::string& name = session.operands[0];
+    if (name == "-") {
+        return RunScript(std::cin, state);
+    }
+    std::ifstream script(name, std::ios::binary);
+    if (!script) {
+        return tool::Fail(name + ": cannot be opened");
+    }
+    return RunScript(script, state);
+}
+
+const RegisterSubcommand
+    registration("run", "SCRIPT", "runs the script's verbs (\"-\" reads the standard input)", Run);
+
+} // namespace
+
+RegisterVerb::RegisterVerb(std::string name, VerbFn run) {
+    Verbs()[std::move(name)] = std::move(run);
+}
+
+const VerbFn* FindVerb(const std::string& name) {
+    const auto found = Verbs().find(name);
+    return found == Verbs().end() ? nullptr : &found->second;
+}
+
+} // namespace rules_tool
