@@ -141,6 +141,8 @@ protected:
     bool Refuse(const char* text);
     // The allowance of the unit as it stands now.
     int Allowance(const UnitState& unit) const;
+    // The first two of the blockers of movement.
+    bool CheckFiredOrMeleed(const UnitState& unit);
     // Spent movement plus the cost passes the allowance.
     bool WouldPassAllowance(const UnitState& unit, int cost) const;
     bool IsMovementPhase() const { return phase == 0; }

@@ -57,12 +57,19 @@ void Move::DropMissingSelected(UnitSelection& selection) const {
     selection.count = kept;
 }
 
-bool Move::CheckUnitCanMove(const UnitState& unit) {
+bool Move::CheckFiredOrMeleed(const UnitState& unit) {
     if (unit.Has(UnitFlag::Fired)) {
         return Refuse("Unit that has fired cannot move");
     }
     if (unit.Has(UnitFlag::Meleed)) {
         return Refuse("Unit that has meleed cannot move");
+    }
+    return true;
+}
+
+bool Move::CheckUnitCanMove(const UnitState& unit) {
+    if (!CheckFiredOrMeleed(unit)) {
+        return false;
     }
     if (unit.Has(UnitFlag::Fixed)) {
         return Refuse("Fixed unit cannot move");
@@ -76,27 +83,26 @@ bool Move::CheckUnitCanMove(const UnitState& unit) {
     return true;
 }
 
-const UnitState* Move::HighestEchelonInHex(const Hex& hex) const {
-    if (!stacks.Contains(hex.x, hex.y)) {
+const UnitState* Move::HighestEchelonSelected(const UnitSelection& selection) const {
+    if (!stacks.Contains(selection.hex.x, selection.hex.y)) {
         return nullptr;
     }
     const UnitState* best = nullptr;
-    for (const UnitState& unit : stacks(hex.x, hex.y)) {
-        if (unit.item != nullptr && (best == nullptr || KindOf(unit) < KindOf(*best))) {
+    int position = 0;
+    for (const UnitState& unit : stacks(selection.hex.x, selection.hex.y)) {
+        ++position;
+        if (unit.item != nullptr && selection.Contains(position) &&
+            (best == nullptr || KindOf(unit) < KindOf(*best))) {
             best = &unit;
         }
     }
     return best;
 }
 
-const UnitState* Move::HighestEchelonSelected(const UnitSelection& selection) const {
-    const UnitState* best = nullptr;
-    for (const UnitState* unit : SelectedUnits(selection)) {
-        if (unit->item != nullptr && (best == nullptr || KindOf(*unit) < KindOf(*best))) {
-            best = unit;
-        }
-    }
-    return best;
+const UnitState* Move::HighestEchelonInHex(const Hex& hex) const {
+    UnitSelection all(hex);
+    SelectStackUnits(all, false);
+    return HighestEchelonSelected(all);
 }
 
 void Move::SetMovingMark(const UnitSelection& selection, bool on) {
@@ -136,16 +142,15 @@ bool Move::ChangeStackOrder(UnitSelection& selection, bool toTop) {
     if (!IsMovementPhase()) {
         return Refuse("Cannot change stacking order except in Movement Phase");
     }
-    const bool hexHasFired = std::any_of(
-        stacks(hex.x, hex.y).begin(), stacks(hex.x, hex.y).end(),
-        [](const UnitState& unit) { return unit.Has(UnitFlag::Fired); });
+    const bool hexHasFired =
+        std::any_of(stacks(hex.x, hex.y).begin(), stacks(hex.x, hex.y).end(),
+                    [](const UnitState& unit) { return unit.Has(UnitFlag::Fired); });
     if (hexHasFired && !AllSelectedLeaders(selection)) {
         return Refuse("Cannot change stacking order if a unit has already fired");
     }
     const std::vector<UnitState*> units = SelectedUnits(selection);
     for (const UnitState* unit : units) {
-        if (IsArtillery(*unit) &&
-            (!unit->Has(UnitFlag::Column) || unit->Has(UnitFlag::Uncrewed))) {
+        if (IsArtillery(*unit) && (!unit->Has(UnitFlag::Column) || unit->Has(UnitFlag::Uncrewed))) {
             return Refuse("Cannot change stacking order of unlimbered or uncrewed artillery");
         }
         if (unit->Has(UnitFlag::Square)) {

@@ -20,11 +20,8 @@ bool Move::CheckExtendedLineOtherPart(const UnitState& unit, const Hex& hex) {
     if (other == nullptr) {
         return Refuse("Other part of extended line is not in same or adjacent hex");
     }
-    if (other->Has(UnitFlag::Fired)) {
-        return Refuse("Unit that has fired cannot move");
-    }
-    if (other->Has(UnitFlag::Meleed)) {
-        return Refuse("Unit that has meleed cannot move");
+    if (!CheckFiredOrMeleed(*other)) {
+        return false;
     }
     if (!IsInGoodOrder(*other)) {
         return Refuse("Cannot change extended line of routed or disordered unit");
@@ -46,11 +43,8 @@ bool Move::CheckExtendedLineOfUnit(const UnitState& unit, const Hex& hex) {
     if (!IsInfantry(unit) && !IsArtillery(unit)) {
         return Refuse("Only infantry and artillery can form extended line");
     }
-    if (unit.Has(UnitFlag::Fired)) {
-        return Refuse("Unit that has fired cannot move");
-    }
-    if (unit.Has(UnitFlag::Meleed)) {
-        return Refuse("Unit that has meleed cannot move");
+    if (!CheckFiredOrMeleed(unit)) {
+        return false;
     }
     if (!IsInGoodOrder(unit)) {
         return Refuse("Cannot change extended line of routed or disordered unit");
@@ -190,22 +184,15 @@ bool Move::ChangeExtendedLine(UnitSelection& selection, const Hex& partner, Char
             RememberHex(h.x, h.y);
         }
     }
-    struct Planned {
-        UnitState* unit;
-        int spent;
-    };
-    std::vector<Planned> planned;
+    // Paid before the split, so that both halves carry it; a unit the threat
+    // check disordered stays as it is and pays nothing.
     for (UnitState* unit : units) {
-        // A unit the threat check disordered stays as it is and pays nothing.
         if (!IsLeader(*unit) && IsInGoodOrder(*unit)) {
-            planned.push_back({unit, unit->value20 + ThreeQuarterAllowance(*unit)});
+            unit->value20 += ThreeQuarterAllowance(*unit);
+            AddActionFatigue(*unit);
         }
     }
     Changes::ChangeExtendedLine(selection, partner);
-    for (const Planned& p : planned) {
-        p.unit->value20 = p.spent;
-        AddActionFatigue(*p.unit);
-    }
     return true;
 }
 

@@ -36,11 +36,8 @@ bool Move::CheckTurnOfUnit(const UnitState& unit, Turn turn, int cost, bool test
     if (tested && WouldPassAllowance(unit, cost)) {
         return Refuse("Movement allowance exceeded");
     }
-    if (unit.Has(UnitFlag::Fired)) {
-        return Refuse("Unit that has fired cannot move");
-    }
-    if (unit.Has(UnitFlag::Meleed)) {
-        return Refuse("Unit that has meleed cannot move");
+    if (!CheckFiredOrMeleed(unit)) {
+        return false;
     }
     if (charging) {
         return Refuse("Charging cavalry cannot change facing");

@@ -52,11 +52,8 @@ bool Move::CheckFormationOfUnit(const UnitState& unit, const Hex& hex) {
     if (!HasHalfMovementLeft(unit)) {
         return Refuse("Movement allowance exceeded");
     }
-    if (unit.Has(UnitFlag::Fired)) {
-        return Refuse("Unit that has fired cannot move");
-    }
-    if (unit.Has(UnitFlag::Meleed)) {
-        return Refuse("Unit that has meleed cannot move");
+    if (!CheckFiredOrMeleed(unit)) {
+        return false;
     }
     return true;
 }

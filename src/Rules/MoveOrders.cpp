@@ -108,11 +108,8 @@ bool Move::CheckBreastworks(UnitSelection& selection) {
         if (works.Contains(unit->facing)) {
             return Refuse("Breastworks already exist on facing side");
         }
-        if (unit->Has(UnitFlag::Fired)) {
-            return Refuse("Unit that has fired cannot move");
-        }
-        if (unit->Has(UnitFlag::Meleed)) {
-            return Refuse("Unit that has meleed cannot move");
+        if (!CheckFiredOrMeleed(*unit)) {
+            return false;
         }
     }
     return true;
@@ -177,11 +174,8 @@ bool Move::CheckRepair(UnitSelection& selection) {
         if (unit->value20 > 0) {
             return Refuse("Units that have moved cannot repair bridges in same turn");
         }
-        if (unit->Has(UnitFlag::Fired)) {
-            return Refuse("Unit that has fired cannot move");
-        }
-        if (unit->Has(UnitFlag::Meleed)) {
-            return Refuse("Unit that has meleed cannot move");
+        if (!CheckFiredOrMeleed(*unit)) {
+            return false;
         }
     }
     return true;

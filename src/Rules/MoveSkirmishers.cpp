@@ -56,15 +56,13 @@ bool Move::CheckSkirmishers(const UnitState& unit) {
     }
     if (!elite) {
         const int d = unit.item->Strength() / std::max(1, parameters.values.skirmisherFraction);
-        if (d < parameters.values.strengthPoint || unit.strength - std::max(d, FewestMen) < FewestMen) {
+        if (d < parameters.values.strengthPoint ||
+            unit.strength - std::max(d, FewestMen) < FewestMen) {
             return Refuse("Unit strength is too low to deploy skirmishers");
         }
     }
-    if (unit.Has(UnitFlag::Fired)) {
-        return Refuse("Unit that has fired cannot move");
-    }
-    if (unit.Has(UnitFlag::Meleed)) {
-        return Refuse("Unit that has meleed cannot move");
+    if (!CheckFiredOrMeleed(unit)) {
+        return false;
     }
     return true;
 }
@@ -87,8 +85,7 @@ bool Move::CheckSkirmishChange(UnitSelection& selection, bool deployAll) {
             }
             const int limit = unit->item->IsTwoRankLine() ? parameters.values.twoLineInfantry
                                                           : parameters.values.threeLineInfantry;
-            UnitState* parent =
-                FindDetachmentParent(*unit, hex.x, hex.y, limit);
+            UnitState* parent = FindDetachmentParent(*unit, hex.x, hex.y, limit);
             if (parent == nullptr) {
                 return Refuse("Parent unit of skirmishers/squadron is not in hex");
             }
@@ -184,10 +181,9 @@ void Move::DeployAll(UnitSelection& selection) {
         }
         UnitSelection one(hex);
         RewriteSelection(one, {*sender});
-        ChangeSkirmishOrSquadron(one, false, parameters.values.skirmisherFraction,
-                                 parameters.values.squadronFraction,
-                                 parameters.values.twoLineInfantry,
-                                 parameters.values.threeLineInfantry);
+        ChangeSkirmishOrSquadron(
+            one, false, parameters.values.skirmisherFraction, parameters.values.squadronFraction,
+            parameters.values.twoLineInfantry, parameters.values.threeLineInfantry);
         if (HexCounterWeight(hex) <= counters) {
             break;
         }
