@@ -58,4 +58,12 @@ UnitSelection Selection(int x, int y, std::initializer_list<int> positions) {
     return selection;
 }
 
+void Threaten(Control& engine) {
+    PutUnit(engine, "4.2", 3, 3).facing = Direction::DownLeft;
+}
+
+void CommandTest::TearDown() {
+    Clock::UseSystemClock();
+}
+
 } // namespace testing_support

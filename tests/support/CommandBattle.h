@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "src/Ai/Control.h"
 
 namespace testing_support {
@@ -29,5 +31,23 @@ UnitState& PutUnit(Control& engine, const char* path, int x, int y, std::uint32_
 
 // A selection of 1-based positions of the hex.
 UnitSelection Selection(int x, int y, std::initializer_list<int> positions);
+
+// An enemy battalion facing (2, 2) and (2, 3) from (3, 3).
+void Threaten(Control& engine);
+
+// A command battle with readers of its state.
+class CommandTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    UnitState& Unit(int x, int y, int position) {
+        return ListAt(engine->stacks(x, y), position)->value;
+    }
+    int Snapshots() const { return ListCount(engine->snapshots); }
+    int Count(int x, int y) const { return ListCount(engine->stacks(x, y)); }
+
+    std::unique_ptr<Control> engine = MakeCommandBattle();
+    CharString report;
+};
 
 } // namespace testing_support

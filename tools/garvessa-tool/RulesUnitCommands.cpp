@@ -2,23 +2,12 @@
 // selection. A refusal prints the command's text; a threat check prints its
 // lines either way.
 #include "RulesCommand.h"
+#include "RulesVerbs.h"
 #include "src/Ai/Control.h"
 
 namespace rules_tool {
 
 namespace {
-
-VerbResult Outcome(const Control& engine, bool done, const CharString& report) {
-    std::string text = done ? std::string() : std::string(engine.LastMessage().View()) + "\n";
-    text += report.View();
-    return {done, text};
-}
-
-void NoWords(const std::string& verb, const tool::Args& words) {
-    if (!words.empty()) {
-        throw Malformed(verb + " takes no operands");
-    }
-}
 
 // A verb of a command without operands.
 template <bool (Move::*Do)(UnitSelection&)> void Plain(const char* name) {
@@ -48,23 +37,6 @@ template <CharString (Move::*Do)(UnitSelection&)> void Worded(const char* name) 
     });
 }
 
-VerbResult Skirmish(RunState& state, const tool::Args& words, bool all) {
-    NoWords(all ? "deploy-all" : "skirmish", words);
-    return Outcome(state.engine, state.engine.ChangeSkirmishers(state.selection, all),
-                   CharString());
-}
-
-// extend X Y: forms (or combines) with the second half in hex X Y.
-VerbResult Extend(RunState& state, const tool::Args& words) {
-    if (words.size() != 2) {
-        throw Malformed("extend needs the partner hex X Y");
-    }
-    const Hex partner = ParseHex(state.engine, words[0], words[1]);
-    CharString report;
-    const bool done = state.engine.ChangeExtendedLine(state.selection, partner, report);
-    return Outcome(state.engine, done, report);
-}
-
 struct Registrations {
     Registrations() {
         Worded<&Move::ToTopOfStack>("top");
@@ -74,7 +46,6 @@ struct Registrations {
         Plain<&Move::TurnClockwise>("cw");
         Plain<&Move::TurnCounterClockwise>("ccw");
         Plain<&Move::AboutFace>("about");
-        Plain<&Move::CanChangeExtendedLine>("can-extend");
         Plain<&Move::ToggleBreastworks>("breastworks");
         Plain<&Move::RepairBridge>("repair");
         Plain<&Move::RemoveFromMap>("remove");
@@ -85,14 +56,6 @@ struct Registrations {
 };
 
 const Registrations registrations;
-const RegisterVerb skirmish("skirmish", [](RunState& state, const tool::Args& words) {
-    return Skirmish(state, words, false);
-});
-const RegisterVerb deployAll("deploy-all", [](RunState& state, const tool::Args& words) {
-    return Skirmish(state, words, true);
-});
-const RegisterVerb extend("extend", Extend);
-
 } // namespace
 
 } // namespace rules_tool

@@ -13,22 +13,9 @@ using namespace testing_support;
 namespace {
 
 constexpr std::uint32_t Column = UnitFlag::Column;
-// Set by the movement fatigue of an action.
 constexpr std::uint32_t Active = UnitFlag::ActiveLastTurn;
 
-class MoveCommandsTest : public ::testing::Test {
-protected:
-    void TearDown() override { Clock::UseSystemClock(); }
-
-    UnitState& Unit(int x, int y, int position) {
-        return ListAt(engine->stacks(x, y), position)->value;
-    }
-    int Snapshots() const { return ListCount(engine->snapshots); }
-    int Count(int x, int y) const { return ListCount(engine->stacks(x, y)); }
-
-    std::unique_ptr<Control> engine = MakeCommandBattle();
-    CharString report;
-};
+using MoveCommandsTest = CommandTest;
 
 TEST_F(MoveCommandsTest, StackOrderCostsEachNonLeaderAThirdOfItsAllowance) {
     PutUnit(*engine, "1.1", 2, 2);
@@ -153,16 +140,12 @@ TEST_F(MoveCommandsTest, AFormationChangeCostsHalfTheAllowanceOnTheInfantryScale
     EXPECT_EQ(Unit(2, 2, 4).value20, 2);
 }
 
-// The battalion's morale is 0 (a poor unit, worn out and outflanked), and an
-// enemy battalion faces the hex from (3, 3): every threat check fails.
+// The battalion's morale is 0 (a poor unit, worn out and outflanked): with
+// an enemy near, every threat check fails.
 UnitState& Shaken(Control& engine, int x, int y) {
     UnitState& unit = PutUnit(engine, "1.11", x, y, UnitFlag::Flanked);
     unit.value16 = 600;
     return unit;
-}
-
-void Threaten(Control& engine) {
-    PutUnit(engine, "4.2", 3, 3).facing = Direction::DownLeft;
 }
 
 TEST_F(MoveCommandsTest, AFailedThreatCheckLeavesTheChangeWithoutUndo) {
@@ -251,97 +234,6 @@ TEST_F(MoveCommandsTest, SquareNeedsAHundredMenAndEachToggledUnitPaysOnce) {
     EXPECT_EQ(engine->ChangeSquareResult(selection, report), "") << "a small square may break up";
     EXPECT_FALSE(Unit(2, 2, 2).Has(UnitFlag::Square));
     EXPECT_EQ(Unit(2, 2, 2).value20, 6);
-}
-
-TEST_F(MoveCommandsTest, SkirmishersLeaveTheirParentAtLeastTwentyFiveMen) {
-    PutUnit(*engine, "1.2", 2, 2).strength = 175;
-    UnitSelection selection = Selection(2, 2, {1});
-    EXPECT_EQ(engine->ChangeSkirmishersResult(selection, false), "");
-    ASSERT_EQ(Count(2, 2), 2);
-    EXPECT_EQ(Unit(2, 2, 1).strength, 150);
-    EXPECT_TRUE(Unit(2, 2, 1).Has(UnitFlag::Skirmisher));
-    EXPECT_EQ(Unit(2, 2, 2).strength, 25);
-    EXPECT_TRUE(Unit(2, 2, 2).Has(UnitFlag::DetachmentParent));
-    EXPECT_EQ(selection.positions[0], 2) << "the selection follows the parent";
-    EXPECT_EQ(Snapshots(), 1);
-
-    // Light infantry may go out whole once too few would stay behind.
-    PutUnit(*engine, "1.3", 3, 3).strength = 174;
-    UnitSelection light = Selection(3, 3, {1});
-    EXPECT_EQ(engine->ChangeSkirmishersResult(light, false), "");
-    ASSERT_EQ(Count(3, 3), 1);
-    EXPECT_EQ(Unit(3, 3, 1).strength, 174);
-    EXPECT_TRUE(Unit(3, 3, 1).Has(UnitFlag::Skirmisher));
-
-    // Recalled, the skirmishers join their parent again.
-    UnitSelection recall = Selection(2, 2, {1});
-    EXPECT_EQ(engine->ChangeSkirmishersResult(recall, false), "");
-    ASSERT_EQ(Count(2, 2), 1);
-    EXPECT_EQ(Unit(2, 2, 1).strength, 175);
-    EXPECT_FALSE(Unit(2, 2, 1).Has(UnitFlag::DetachmentParent));
-}
-
-TEST_F(MoveCommandsTest, DeployAllStopsWhenNothingMoreCanGoOrTheHexIsFull) {
-    PutUnit(*engine, "1.3", 2, 2);
-    UnitSelection selection = Selection(2, 2, {1});
-    EXPECT_EQ(engine->ChangeSkirmishersResult(selection, true), "");
-    // 600 men send out 150 three times; 150 more would leave none behind.
-    ASSERT_EQ(Count(2, 2), 4);
-    for (int position = 1; position <= 3; ++position) {
-        EXPECT_EQ(Unit(2, 2, position).strength, 150);
-        EXPECT_TRUE(Unit(2, 2, position).Has(UnitFlag::Skirmisher));
-    }
-    EXPECT_EQ(Unit(2, 2, 4).strength, 150);
-    EXPECT_FALSE(Unit(2, 2, 4).Has(UnitFlag::Skirmisher));
-    EXPECT_EQ(selection.count, 1);
-    EXPECT_EQ(selection.positions[0], 4);
-
-    engine->parameters.values.maxCounters = 4;
-    PutUnit(*engine, "1.1", 3, 3);
-    PutUnit(*engine, "1.7", 3, 3);
-    PutUnit(*engine, "1.2", 3, 3);
-    UnitSelection hussars = Selection(3, 3, {1, 2});
-    EXPECT_EQ(engine->ChangeSkirmishersResult(hussars, true), "");
-    EXPECT_EQ(Count(3, 3), 5) << "two squadrons of 100 fill the hex";
-    EXPECT_EQ(Unit(3, 3, 1).strength, 100);
-    EXPECT_TRUE(Unit(3, 3, 1).Has(UnitFlag::Squadron));
-    EXPECT_EQ(Unit(3, 3, 4).strength, 200);
-}
-
-TEST_F(MoveCommandsTest, ExtendedLineSplitsIntoTheFlankHexAndJoinsAgain) {
-    PutUnit(*engine, "1.2", 2, 2).strength = 700;
-    UnitSelection selection = Selection(2, 2, {1});
-    EXPECT_EQ(engine->CanChangeExtendedLineResult(selection), "");
-    EXPECT_EQ(Snapshots(), 0) << "the check alone changes nothing";
-    EXPECT_EQ(engine->ChangeExtendedLineResult(selection, Hex(2, 3), report), "");
-    EXPECT_EQ(Snapshots(), 2);
-    for (const Hex& hex : {Hex(2, 2), Hex(2, 3)}) {
-        const UnitState& half = Unit(hex.x, hex.y, 1);
-        EXPECT_EQ(half.strength, 350);
-        EXPECT_TRUE(half.Has(UnitFlag::ExtendedLine));
-        EXPECT_EQ(half.value20, 4) << "both halves have paid three quarters";
-    }
-    Unit(2, 2, 1).value20 = 0;
-    Unit(2, 3, 1).value20 = 0;
-    engine->ClearSnapshots();
-    EXPECT_EQ(engine->ChangeExtendedLineResult(selection, Hex(), report), "");
-    EXPECT_EQ(Count(2, 3), 0);
-    EXPECT_EQ(Unit(2, 2, 1).strength, 700);
-    EXPECT_FALSE(Unit(2, 2, 1).Has(UnitFlag::ExtendedLine));
-    EXPECT_EQ(Unit(2, 2, 1).value20, 4);
-    EXPECT_EQ(Snapshots(), 2);
-}
-
-TEST_F(MoveCommandsTest, WeakZonesOfControlLetALineExtendFromOneToAnother) {
-    PutUnit(*engine, "1.2", 2, 2).strength = 700;
-    Threaten(*engine);
-    UnitSelection selection = Selection(2, 2, {1});
-    EXPECT_EQ(engine->ChangeExtendedLineResult(selection, Hex(2, 3), report),
-              "Cannot extend unit from enemy ZOC to enemy ZOC");
-    EXPECT_EQ(engine->ChangeExtendedLineResult(selection, Hex(4, 4), report),
-              "Other part of extended line is not in same or adjacent hex");
-    engine->SetRules(OptionalRule::WeakZoneOfControl);
-    EXPECT_EQ(engine->ChangeExtendedLineResult(selection, Hex(2, 3), report), "");
 }
 
 TEST_F(MoveCommandsTest, AChargeIsDeclaredAndCalledOff) {
