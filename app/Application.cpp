@@ -4,9 +4,9 @@
 #include "common/addons/lib/ProcessState.h"
 #include "platform/desktop/Desktop.h"
 #include "src/util/StartUp.h"
+#include "xc/WaitCursor.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -60,9 +60,8 @@ int Application::ExitInstance(int result) {
     if (mainWindow_)
         mainWindow_->Destroy();
     if (commandLine_.commandLineStart) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const WaitCursor wait;
         LaunchCampaignStarter();
-        QApplication::restoreOverrideCursor();
     }
     return result;
 }

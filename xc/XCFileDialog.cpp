@@ -52,7 +52,7 @@ int XCFileDialog::DoModal() {
     choice.defaultExtension = extension_;
     choice.flags = flags_;
     choice.filter = filter_;
-    const auto chosen = platform::Desktop::GetPrompter().ChooseFile(choice);
+    const auto chosen = platform::Desktop::ChooseFile(choice);
     if (!chosen)
         return platform::mb::IdCancel;
     pathName_ = *chosen;

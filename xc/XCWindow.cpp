@@ -45,7 +45,7 @@ bool XCWindow::OnCreate() {
 void XCWindow::OnDestroy() {}
 
 int XCWindow::FrameMessageBox(const std::string& text, const std::string& caption, unsigned style) {
-    return platform::Desktop::GetPrompter().MessageBox(this, text, caption, style);
+    return platform::Desktop::MessageBox(this, text, caption, style);
 }
 
 bool XCWindow::SaveModified() {

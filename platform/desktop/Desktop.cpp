@@ -15,6 +15,20 @@ Prompter*& CurrentPrompter() {
     return prompter;
 }
 
+int& OpenPromptCount() {
+    static int open = 0;
+    return open;
+}
+
+// Counts a question for as long as it is open, however it ends.
+class OpenPrompt {
+public:
+    OpenPrompt() { ++OpenPromptCount(); }
+    ~OpenPrompt() { --OpenPromptCount(); }
+    OpenPrompt(const OpenPrompt&) = delete;
+    OpenPrompt& operator=(const OpenPrompt&) = delete;
+};
+
 Launcher*& CurrentLauncher() {
     static Launcher* launcher = nullptr;
     return launcher;
@@ -47,8 +61,23 @@ Launcher* Desktop::SetLauncher(Launcher* launcher) {
 void Desktop::InstallMessageBoxHook() {
     SetMessageBoxHandler([](const MessageBoxRequest& request) {
         QWidget* owner = request.owned ? QApplication::activeWindow() : nullptr;
-        return GetPrompter().MessageBox(owner, request.text, request.caption, request.style);
+        return MessageBox(owner, request.text, request.caption, request.style);
     });
+}
+
+int Desktop::MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+                        unsigned style) {
+    const OpenPrompt open;
+    return GetPrompter().MessageBox(owner, text, caption, style);
+}
+
+std::optional<std::string> Desktop::ChooseFile(const FileChoice& choice) {
+    const OpenPrompt open;
+    return GetPrompter().ChooseFile(choice);
+}
+
+int Desktop::OpenPrompts() {
+    return OpenPromptCount();
 }
 
 } // namespace platform

@@ -4,6 +4,9 @@
 #include "platform/desktop/Launcher.h"
 #include "platform/desktop/Prompter.h"
 
+#include <optional>
+#include <string>
+
 namespace platform {
 
 class Desktop {
@@ -16,6 +19,14 @@ public:
 
     // Routes the engine's message boxes to the prompter, owned by the active window.
     static void InstallMessageBoxHook();
+
+    // Every question the program asks goes through these, so it knows while
+    // one is open (the map stops scrolling by itself meanwhile).
+    static int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+                          unsigned style);
+    static std::optional<std::string> ChooseFile(const FileChoice& choice);
+    // The questions open now (a box may open over a dialog).
+    static int OpenPrompts();
 };
 
 } // namespace platform

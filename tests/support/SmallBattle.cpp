@@ -41,6 +41,9 @@ std::unique_ptr<Control> MakeSmallBattle(int width, int height, const char* oobT
     }
     engine->AllocateGrids();
     engine->trail.Allocate(width, height, 0);
+    engine->previousSpotted[0].Allocate(width, height, 0);
+    engine->previousSpotted[1].Allocate(width, height, 0);
+    engine->spotChanged.Allocate(width, height, 0);
     return engine;
 }
 
