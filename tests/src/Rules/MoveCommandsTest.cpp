@@ -1,5 +1,7 @@
 // The unit commands that are carried out: what each changes, who pays, the
 // fatigue and the undo snapshot.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/clock/Clock.h"
@@ -184,12 +186,13 @@ TEST_F(MoveCommandsTest, TheThreatCheckNamesEachUnitThatFailed) {
     EXPECT_FALSE(Unit(2, 2, 7).Has(UnitFlag::Disordered)) << "charging units are not checked";
 }
 
-// Line battalions with different fatigue points, so that each draws from
-// its own seed; the enemy at (3, 3) threatens the hex unless `alone`.
+// Disordered line battalions with different fatigue points, so that each
+// draws from its own seed, and that each that fails loses its movement; the
+// enemy at (3, 3) threatens the hex unless `alone`.
 UnitSelection Battalions(Control& engine, int count, bool alone) {
     UnitSelection selection(Hex(2, 2));
     for (int i = 1; i <= count; ++i) {
-        PutUnit(engine, "1.2", 2, 2).value16 = 7 * i;
+        PutUnit(engine, "1.2", 2, 2, UnitFlag::Disordered).value16 = 7 * i;
         selection.Add(i);
     }
     if (!alone) {
@@ -202,6 +205,7 @@ TEST_F(MoveCommandsTest, AChanceOfNoneNeverFails) {
     const UnitSelection selection = Battalions(*engine, 60, true);
     EXPECT_TRUE(engine->ThreatCheck(Hex(2, 2), false, selection, report));
     EXPECT_EQ(report, "");
+    EXPECT_EQ(Unit(2, 2, 1).value20, 0);
 }
 
 TEST_F(MoveCommandsTest, TheThreatCheckRepeatsWithTheClockFixed) {
@@ -212,12 +216,13 @@ TEST_F(MoveCommandsTest, TheThreatCheckRepeatsWithTheClockFixed) {
     CharString second;
     again->ThreatCheck(Hex(2, 2), false, same, second);
     EXPECT_EQ(second, report);
-    int disordered = 0;
+    int stopped = 0;
     for (int position = 1; position <= 40; ++position) {
-        disordered += Unit(2, 2, position).Has(UnitFlag::Disordered) ? 1 : 0;
+        stopped += Unit(2, 2, position).value20 > 0 ? 1 : 0;
     }
-    EXPECT_GT(disordered, 0);
-    EXPECT_LT(disordered, 40) << "a modest threat leaves most units steady";
+    EXPECT_GT(stopped, 0);
+    EXPECT_LT(stopped, 40) << "a modest threat leaves most units moving";
+    EXPECT_EQ(std::count(report.View().begin(), report.View().end(), '\n'), stopped);
 }
 
 TEST_F(MoveCommandsTest, SquareNeedsAHundredMenAndEachToggledUnitPaysOnce) {
