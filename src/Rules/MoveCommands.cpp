@@ -42,15 +42,19 @@ void Move::AddActionFatigue(UnitState& unit) {
 }
 
 void Move::DropMissingSelected(UnitSelection& selection) const {
-    const int held = stacks.Contains(selection.hex.x, selection.hex.y)
-                         ? ListCount(stacks(selection.hex.x, selection.hex.y))
-                         : 0;
+    if (!stacks.Contains(selection.hex.x, selection.hex.y)) {
+        selection.count = 0;
+        return;
+    }
+    const List<UnitState>& stack = stacks(selection.hex.x, selection.hex.y);
     int kept = 0;
     for (int i = 0; i < selection.Size(); ++i) {
         const int position = selection.positions[i];
+        const ListNode<UnitState>* node = position >= 1 ? ListAt(stack, position) : nullptr;
         const bool repeated = std::find(selection.positions, selection.positions + kept,
                                         position) != selection.positions + kept;
-        if (position >= 1 && position <= held && !repeated) {
+        // A unit without its record (a damaged file) takes no commands.
+        if (node != nullptr && node->value.item != nullptr && !repeated) {
             selection.positions[kept++] = position;
         }
     }

@@ -337,6 +337,20 @@ TEST_F(MoveCommandsTest, CommonBlockersOfMovement) {
     EXPECT_TRUE(engine->CheckUnitCanMove(UnitState(Record(*engine, "1.2"))));
 }
 
+TEST_F(MoveCommandsTest, APrunedSelectionKeepsEachUnitThatIsStillThereOnce) {
+    PutUnit(*engine, "1.2", 2, 2);
+    PutUnit(*engine, "1.3", 2, 2);
+    UnitSelection selection = Selection(2, 2, {2, 0, 2, 9, 1});
+    selection.positions[1] = -4;
+    engine->DropMissingSelected(selection);
+    ASSERT_EQ(selection.count, 2);
+    EXPECT_EQ(selection.positions[0], 2);
+    EXPECT_EQ(selection.positions[1], 1);
+    UnitSelection offMap = Selection(-1, 7, {1});
+    engine->DropMissingSelected(offMap);
+    EXPECT_EQ(offMap.count, 0);
+}
+
 TEST_F(MoveCommandsTest, TheHighestEchelonAndTheMovingMark) {
     PutUnit(*engine, "1.2", 2, 2);
     PutUnit(*engine, "1.1", 2, 2);
