@@ -92,7 +92,9 @@ bool Sight::HexBlocksSight(const Hex& viewer, const Hex& hex, int distance, int 
         Report("Line-Of-Sight is blocked by units" + LocationText(hex.x, hex.y));
         return false;
     }
-    if (!stacks(hex.x, hex.y).IsEmpty() && onlySkirmishers && overMen) {
+    // Only skirmishers count as passed over: a hex of leaders alone is
+    // "skirmishers only" as well, but nothing there would block if formed.
+    if (onlySkirmishers && overMen && HexHasSkirmishers(hex.x, hex.y)) {
         passedOverSkirmishers = true;
     }
     return true;

@@ -91,7 +91,7 @@ def main():
     aldmoor, signal_hill, cold_ridge = (40, 17), (44, 8), (50, 21)
     bridge = next(p for p in sorted(m.river()) if m.features[PIKE][p[0]][p[1]])
     bridgehead = (bridge[0] + 1, bridge[1] - 1)
-    east_entry = (59, 15)
+    east_entry, west_entry = (59, 15), (0, 21)
 
     # French, side 1 of the order of battle's forces but side 0 to move: the
     # 2e Division against the village, the light cavalry north of Signal Hill.
@@ -129,7 +129,10 @@ def main():
     out.append("0 0 0 0 0 0 0 0\n1 1 1 1\n")
     out.append(b.text())
 
-    # The Guards come up the pike from the east at 17:40.
+    # Peyrac's brigade follows over the bridge along the pike from 16:40; the
+    # Guards come up the pike from the east at 17:40.
+    peyrac = r("1er Division", "Brigade Peyrac")
+    out.append(reinforcement(at(16, 40), 90, [peyrac], west_entry, UR))
     guards = r("Guards Division", "Household Foot")
     out.append(reinforcement(at(17, 40), 80, [guards], east_entry, DL))
     # Ashcombe's brigade is let go at 18:20 if the French have not found it first.
@@ -152,12 +155,14 @@ def main():
     scripts = [
         ("Take the Village", [
             (division, at(16, 20), aldmoor, 4),
+            (peyrac, at(16, 40), aldmoor, 3),
             (r("I Corps", "Light Cavalry Brigade Quillenet"), at(16, 20), signal_hill, 3),
             (first, at(16, 20), aldmoor, 0),
             (guards, at(17, 40), aldmoor, 1),
         ]),
         ("Turn the Hill", [
             (division, at(16, 20), signal_hill, 3),
+            (peyrac, at(16, 40), aldmoor, 4),
             (r("I Corps", "Light Cavalry Brigade Quillenet"), at(16, 20), cold_ridge, 4),
             (coast, at(16, 20), aldmoor, 1),
             (guards, at(17, 40), signal_hill, 1),
@@ -174,7 +179,8 @@ def main():
                "against the walls of Aldmoor.\\\n")
     out.append("Elsworth's brigade holds the village, Carrow's the hedges behind it and a "
                "battery on Cold Ridge; light dragoons wait unseen behind Signal Hill.\\\n")
-    out.append("The Guards march up the pike from 17:40. Objectives: Aldmoor, Signal Hill and "
+    out.append("Peyrac's brigade follows over the bridge from 16:40, the Allied Guards march "
+               "up the pike from the east from 17:40. Objectives: Aldmoor, Signal Hill and "
                "Cold Ridge for the French, the bridgehead for the Allies. 12 turns, into "
                "dusk.\n")
     sys.stdout.write("".join(out))

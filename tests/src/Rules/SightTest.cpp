@@ -202,7 +202,13 @@ TEST_F(SightTest, UnitsBlockWhenFormedAndTallerThanTheLine) {
         {"cavalry", [](Control& e) { Place(e, "1.2.3", 2, 2); }, ByUnits(2, 2), false},
         {"skirmishers only",
          [](Control& e) { Place(e, "1.2.5", 2, 2).flags |= UnitFlag::Skirmisher; }, kYes, true},
-        {"a leader alone", [](Control& e) { Place(e, "1.2.1", 2, 2); }, kYes, true},
+        {"a leader alone", [](Control& e) { Place(e, "1.2.1", 2, 2); }, kYes, false},
+        {"skirmishers with their leader",
+         [](Control& e) {
+             Place(e, "1.2.1", 2, 2);
+             Place(e, "1.2.5", 2, 2).flags |= UnitFlag::Skirmisher;
+         },
+         kYes, true},
         {"supply alone", [](Control& e) { Place(e, "2", 2, 2); }, kYes, false},
         {"skirmishers and a battalion",
          [](Control& e) {

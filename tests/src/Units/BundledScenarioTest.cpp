@@ -273,7 +273,7 @@ TEST_F(AldmoorScenarioTest, GroundAndHeldCavalry) {
     }
     EXPECT_EQ(held, 1);
     EXPECT_EQ(ListCount(engine->releases), 1);
-    EXPECT_EQ(ListCount(engine->reinforcements), 1);
+    EXPECT_EQ(ListCount(engine->reinforcements), 2);
 }
 
 } // namespace
