@@ -5,7 +5,12 @@ WERROR  := $(if $(CI),ON,OFF)
 CMAKE   := cmake -G Ninja -Wno-dev
 BUILD   := build
 
-.PHONY: all deps build run test test-engine format-check fuzz bench clean
+# make fuzz-deep: the long fuzz run, FUZZ_DEEP_SECONDS per target (all targets
+# at once) on FUZZ_DEEP_WORKERS processes (default: every core but two).
+FUZZ_DEEP_SECONDS ?= 600
+FUZZ_DEEP_WORKERS ?= $(shell n=$$(nproc); [ $$n -gt 3 ] && echo $$((n - 2)) || echo 1)
+
+.PHONY: all deps build run test test-engine format-check fuzz fuzz-build fuzz-deep bench clean
 
 all: build
 
@@ -41,11 +46,16 @@ test-engine: deps
 	cmake --build build-engine -j $(JOBS)
 	cd build-engine && ctest -j $(JOBS) --output-on-failure --timeout 300
 
-fuzz: deps
+fuzz-build: deps
 	CC=clang CXX=clang++ $(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DGARVESSA_UI=OFF -DGARVESSA_TESTS=OFF -DGARVESSA_FUZZ=ON -DGARVESSA_WERROR=$(WERROR)
 	cmake --build build-fuzz -j $(JOBS)
+
+fuzz: fuzz-build
 	tools/scripts/run-fuzzers.sh build-fuzz
+
+fuzz-deep: fuzz-build
+	FUZZ_SECONDS=$(FUZZ_DEEP_SECONDS) FUZZ_WORKERS=$(FUZZ_DEEP_WORKERS) tools/scripts/run-fuzzers.sh build-fuzz
 
 bench: deps
 	$(CMAKE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGARVESSA_TESTS=OFF -DGARVESSA_BENCH=ON

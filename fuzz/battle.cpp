@@ -4,23 +4,20 @@
 #include "src/Ai/Control.h"
 #include "src/util/Files.h"
 
+#include "FuzzFolder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <locale>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <system_error>
 
 namespace {
 
-// The tiny battlefield of the tests (tests/data/battle), which the seeds name.
-const char* const kMap = "GARVESSA MAP 1\n8 5 0 10\n"
-                         "  f w v \n    w   \n   w  o \n   w    \nv  w    \n"
-                         "00001100\n00001110\n11101110\n11101100\n00000000\n";
+// The order of battle of the tests (tests/data/battle), which the seeds name.
 const char* const kOrderOfBattle = "2\n"
                                    "French D 1re Division\n\tBegin\n\tL 5 4 0 General Aubert\n"
                                    "\tB 1re Brigade\n\t\tBegin\n\t\tL 3 3 0 General Briand\n"
@@ -35,19 +32,6 @@ const char* const kOrderOfBattle = "2\n"
                                    "\tU 300 4 T M 0 0 Fusiliers\n"
                                    "\tU 250 3 I M 0 0 Militia\n\tEnd\n"
                                    "British S 400 0 Wagons\n";
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string FeatureRows() {
-    std::string rows;
-    for (int i = 0; i < 12 * 5; ++i) {
-        rows += "        \n";
-    }
-    return rows;
-}
 
 bool Load(Control& engine, const std::string& text) {
     // Files too old to name their map use those of the battle held before:
@@ -72,10 +56,9 @@ std::string Save(Control& engine) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::error_code ec;
-    const auto home = std::filesystem::temp_directory_path(ec) / "garvessa-fuzz-battle";
-    WriteFile(home / "Maps" / "Tiny.map", std::string(kMap) + FeatureRows());
-    WriteFile(home / "OOBs" / "Tiny.oob", kOrderOfBattle);
+    const std::filesystem::path& home = fuzz::OwnFolder();
+    fuzz::WriteFile(home / "Maps" / "Tiny.map", fuzz::TinyMap());
+    fuzz::WriteFile(home / "OOBs" / "Tiny.oob", kOrderOfBattle);
     SetHomeDirectory(home.string());
     return 0;
 }

@@ -11,9 +11,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    // A name may keep a CR of its own (only one trailing CR is dropped per
-    // line), which a second read drops as well: such files need not be stable.
-    const bool stable = text.find('\r') == std::string::npos;
     std::istringstream in(text);
     Parameters parameters;
     std::string error;
@@ -29,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::ostringstream second;
     WriteParameterFile(second, again);
-    if (stable && second.str() != first.str()) {
+    if (second.str() != first.str()) {
         std::abort();
     }
     int cache = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/Desktop.h"
 #include "platform/messagebox/MessageBoxHook.h"
+#include "src/util/SaveFile.h"
 #include "xc/XCFileOpenDialog.h"
 #include "xc/XCFileSaveDialog.h"
 
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace mb = platform::mb;
@@ -156,19 +158,9 @@ bool XCWindow::ReadFromFile() {
 }
 
 bool XCWindow::WriteToFile() {
-    // Written beside the target and renamed over it only when complete, so a
-    // failed save leaves the previous file as it was.
-    const std::filesystem::path target(fileName_);
-    std::filesystem::path aside = target;
-    aside += ".part";
-    const auto mode = binary_ ? std::ios::out | std::ios::trunc | std::ios::binary
-                              : std::ios::out | std::ios::trunc;
-    std::ofstream out(aside, mode);
-    if (!out.is_open()) {
-        FrameMessageBox("Unable to open file", "File Write Error", mb::Ok | mb::IconWarning);
-        return false;
-    }
-    std::error_code ignored;
+    // Composed whole, then saved through SaveFile, so a failed save leaves the
+    // previous file as it was. Text and binary documents are alike here.
+    std::ostringstream out;
     bool written = false;
     try {
         written = WriteDocument(out);
@@ -176,16 +168,16 @@ bool XCWindow::WriteToFile() {
         written = false;
     }
     if (!written) {
-        out.close();
-        std::filesystem::remove(aside, ignored);
         FrameMessageBox("Error writing file", "File Write Error", mb::Ok | mb::IconWarning);
         return false;
     }
-    out.close();
-    std::error_code renamed;
-    if (out.fail() || (std::filesystem::rename(aside, target, renamed), renamed)) {
-        std::filesystem::remove(aside, ignored);
-        FrameMessageBox("Error closing file", "File Write Error", mb::Ok | mb::IconWarning);
+    SaveError error;
+    if (out.fail() || !SaveFile(std::filesystem::path(fileName_), out.view(), error)) {
+        const char* text = out.fail()                        ? "Error closing file"
+                           : error.step == SaveStep::Open    ? "Unable to open file"
+                           : error.step == SaveStep::Replace ? "Error closing file"
+                                                             : "Error writing file";
+        FrameMessageBox(text, "File Write Error", mb::Ok | mb::IconWarning);
         return false;
     }
     modified_ = false;

@@ -1,12 +1,13 @@
 #include "platform/profile/ProfileStore.h"
 
+#include "src/util/SaveFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace platform {
 
@@ -189,25 +190,10 @@ bool ProfileStore::Store() {
     std::error_code ec;
     if (file_.has_parent_path())
         std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path aside = file_;
-    aside += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        for (const auto& line : lines_)
-            out << line.text << '\n';
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(aside, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(aside, file_, ec);
-    if (ec) {
-        std::filesystem::remove(aside, ec);
-        return false;
-    }
-    return true;
+    std::string text;
+    for (const auto& line : lines_)
+        text.append(line.text).push_back('\n');
+    return SaveFile(file_, std::string_view(text));
 }
 
 bool ProfileStore::SetInt(std::string_view section, std::string_view key, int value) {

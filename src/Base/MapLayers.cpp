@@ -1,11 +1,13 @@
 #include "src/Base/MapLayers.h"
 
 #include "common/addons/lib/ProcessState.h"
+#include "src/util/Log.h"
 
 #include <charconv>
 #include <cmath>
-#include <iostream>
+#include <istream>
 #include <limits>
+#include <ostream>
 #include <string_view>
 
 namespace {
@@ -53,8 +55,9 @@ template <class Letter> bool WriteLayer(std::ostream& out, const Map& map, Lette
     return !out.fail();
 }
 
+// Into the engine log: the map is still read.
 void ReportInvalid(int x, int y, const char* what, int value) {
-    std::cerr << "Hex(" << x << "," << y << ") " << what << value << "\n";
+    LogRaw(LogDest::Engine, "ReadElevationLayer", "Hex(%d,%d) %s%d\n", x, y, what, value);
 }
 
 // Parses one number at `pos`, after blanks; false when none stands there.
@@ -199,8 +202,9 @@ bool ReadFeatureLayer(std::istream& in, Map& map, int k) {
         int sides = c - kFeatureCharBase;
         // Characters past the six hexside bits would give bits that are no direction.
         if (sides < 0 || sides > kAllSides) {
-            std::cerr << "Hex(" << x << "," << y << ") Side: " << HexsideFeatureName(k)
-                      << " Invalid DirectionSet value: " << sides << "\n";
+            LogRaw(LogDest::Engine, "ReadFeatureLayer",
+                   "Hex(%d,%d) Side: %s Invalid DirectionSet value: %d\n", x, y,
+                   HexsideFeatureName(k), sides);
             sides = 0;
         }
         map.CellAt(x, y).features[k] = DirectionSet(sides);

@@ -1,9 +1,10 @@
 #pragma once
 // The engine layer of movement costs, stacking, zones of control and daylight.
 // It holds no data: every answer is read from the battle state and the
-// scenario parameters.
+// scenario parameters. Movement points of 0 mean impossible.
 #include "src/Base/Hex.h"
 #include "src/Units/Fatigue.h"
+#include "src/Units/UnitSelection.h"
 
 class Count : public Fatigue {
 public:
@@ -31,5 +32,79 @@ public:
     bool IsOpenTerrain(const Hex& hex) const;
     bool IsFrozen() const { return season == kFrozenSeason; }
 
+    // Step costs. The unit steps from `hex` in direction d; `movers` is the
+    // number of moving non-leaders, `load` the bridge load of the movers.
+    int MoveCost(const UnitState& unit, const Hex& hex, Direction d, int movers, bool boatBorne,
+                 int load) const;
+    int LineInfantryCost(const UnitState& unit, const Hex& hex, Direction d) const;
+    int ColumnInfantryCost(const Hex& hex, Direction d, int movers, int load) const;
+    int CavalryCost(const Hex& hex, Direction d, int movers, int load, bool charging,
+                    bool chargeExcess) const;
+    int ArtilleryCost(const Hex& hex, Direction d, int movers, int load) const;
+    int HorseArtilleryCost(const Hex& hex, Direction d, int movers, int load) const;
+    int SupplyWagonCost(const Hex& hex, Direction d, int movers, int load) const;
+    // Hexside, works and elevation cost of the step from a to its neighbour b
+    // in direction d; -1 when the hexside cannot be crossed.
+    int HexsideCost(const Hex& a, const Hex& b, Direction d, const HexsideValues& table,
+                    int rate) const;
+    // The cost under the current weather's move cost percentage.
+    int WeatherScaled(int cost) const;
+    // Movement spent beyond the cavalry allowance by charging mounted cavalry
+    // (the charge bonus it moves on); 0 for any other unit.
+    int ChargeExcessMovement(const UnitState& unit) const;
+    // Every selected non-leader is boat-borne (and there is one).
+    bool IsBoatBorne(const UnitSelection& selection) const;
+
+    // Crossings and bridges.
+    // The hexside of `hex` in direction d carries the feature, on this side
+    // or on the neighbour's opposite side.
+    bool HexsideCarries(const Hex& hex, Direction d, int feature) const;
+    bool IsBlockedHexside(const Hex& hex, Direction d) const;
+    bool RoadCrossesCreek(const Hex& hex, Direction d) const;
+    bool RoadCrossesStream(const Hex& hex, Direction d) const;
+    // a and b adjacent.
+    bool IsBridgedHexside(const Hex& a, const Hex& b, int load) const;
+    bool IsFordMove(const Hex& a, const Hex& b) const;
+    bool IsRoadMove(const Hex& a, const Hex& b, int movers, int load, bool enemyAllowed) const;
+    // The first neighbour with a bridge of strength below 200; (-1, -1) when none.
+    Hex FindDamagedBridge(const Hex& hex) const;
+    static int UnitBridgeLoad(const UnitState& unit);
+    // The heaviest selected unit, at least 1.
+    int BridgeLoad(const UnitSelection& selection) const;
+
+    // Facing costs and allowances.
+    int FacingChangeCost(const UnitState& unit) const;
+    int AboutFaceCost(const UnitState& unit) const;
+    int MovementAllowanceOnInfantryScale(const UnitState& unit) const;
+    bool HasHalfMovementLeft(const UnitState& unit) const;
+    int ThreeQuarterAllowance(const UnitState& unit) const;
+
+    // Threat and morale. The threat tables: the second one (for a unit in
+    // square) counts only cavalry, and adjacent cavalry eightfold.
+    int ThreatValue(const UnitState& enemy, const Hex& from, const Hex& target, bool secondTable);
+    // Side -1 is the side to move; the other side's units threaten.
+    int ThreatAgainstHex(const Hex& hex, int side, bool secondTable = false);
+    static int ThreatPercent(int morale, int threat);
+    int ThreatCheckChance(const UnitState& unit, const Hex& hex, int side);
+    // `bonus` adds the scenario's fanatical bonus to a fanatical unit.
+    int MoraleValue(const UnitState& unit, const Hex& hex, bool bonus) const;
+    bool HasCoveredFlanks(const UnitState& unit, const Hex& hex) const;
+    // Combat units of different brigades (their nearest formations) share the hex.
+    bool HasMixedCommandInHex(const Hex& hex) const;
+
     static constexpr int kFrozenSeason = 2;
+    static constexpr int kDamagedBridge = 200;
+
+protected:
+    // The unit at the selection's i-th (0-based) entry; null when the
+    // position holds none.
+    const UnitState* SelectedUnit(const UnitSelection& selection, int i) const;
+
+private:
+    struct ClassTables;
+    static ClassTables OwnTables(const MoveClassCosts& costs);
+    int ClassCost(const Hex& hex, Direction d, int movers, int load, const ClassTables& tables,
+                  bool roadAllowed) const;
+    int TerrainCost(const Hex& a, const Hex& b, Direction d, const ClassTables& tables) const;
+    int RoadCost(const Hex& a, const Hex& b, Direction d, const ClassTables& tables) const;
 };

@@ -72,7 +72,7 @@ bool Forces::IsAIFogOfWar(int) const {
 
 void Forces::SpotFromHex(const Hex&, int, int) {}
 
-int Forces::NearestSeenDistance(const Hex&, int, int) const {
+int Forces::NearestSeenDistance(const Hex&, int, int) {
     return 0;
 }
 

@@ -52,7 +52,7 @@ public:
     virtual int SpareHook() const;
     virtual bool IsAIFogOfWar(int side) const;
     virtual void SpotFromHex(const Hex& hex, int side, int range);
-    virtual int NearestSeenDistance(const Hex& hex, int side, int range) const;
+    virtual int NearestSeenDistance(const Hex& hex, int side, int range);
     // Loads the map and the order of battle named by the file names and sizes
     // every per-hex grid for the map. On any failure the grids are still valid
     // for the map then held.

@@ -5,6 +5,7 @@
 #include "src/Units/MapDescrambler.h"
 #include "src/Units/MapSeal.h"
 #include "src/util/Files.h"
+#include "src/util/SaveFile.h"
 #include "src/util/StartUp.h"
 
 #include <algorithm>
@@ -387,26 +388,8 @@ bool WriteMapFile(std::ostream& target, const Map& map, const MapFileOptions& op
 
 bool SaveMapFile(const fs::path& path, const Map& map, const MapFileOptions& options,
                  std::string* error) {
-    fs::path aside = path;
-    aside += ".part";
-    {
-        std::ofstream file(aside, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return Fail(error, "cannot write " + aside.string());
-        file.imbue(std::locale::classic());
-        const bool ok = WriteMapFile(file, map, options, error);
-        file.close();
-        if (!ok || !file) {
-            std::error_code ignored;
-            fs::remove(aside, ignored);
-            return ok ? Fail(error, "cannot write " + aside.string()) : false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(aside, path, ec);
-    if (ec) {
-        fs::remove(aside, ec);
-        return Fail(error, "cannot replace " + path.string());
-    }
-    return true;
+    std::ostringstream out;
+    if (!WriteMapFile(out, map, options, error))
+        return false;
+    return SaveFile(path, out.view(), error);
 }

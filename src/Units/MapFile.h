@@ -41,6 +41,6 @@ bool LoadMapFile(const std::filesystem::path& path, Map& map, const MapFileOptio
 // Writes the map in its own version (Map::Version).
 bool WriteMapFile(std::ostream& out, const Map& map, const MapFileOptions& options = {},
                   std::string* error = nullptr);
-// Writes beside the target, then renames over it, so a failed save leaves the old file.
+// Saves through SaveFile, so a failed save leaves the old file.
 bool SaveMapFile(const std::filesystem::path& path, const Map& map,
                  const MapFileOptions& options = {}, std::string* error = nullptr);

@@ -40,6 +40,15 @@ bool ReadLineRest(std::istream& in, CharString& text) {
         in.get();
     }
     text.ReadLine(in, '\n');
+    // Every trailing CR goes, not only the line end's: a name written back
+    // without them reads the same again.
+    std::string_view rest = text.View();
+    while (!rest.empty() && rest.back() == '\r') {
+        rest.remove_suffix(1);
+    }
+    if (rest.size() != text.View().size()) {
+        text = CharString(rest);
+    }
     if (in.fail() && in.eof() && text.Length() == 0) {
         // The input ended right after the separator.
         in.clear(std::ios::eofbit);

@@ -11,7 +11,7 @@ class CharString;
 int LineNumberAt(std::istream& in, long long position = -1);
 
 // Reads the text field that ends a record line: one separating blank (or
-// tab) is dropped, then the rest of the line up to its end (a trailing CR
+// tab) is dropped, then the rest of the line up to its end (every trailing CR
 // dropped). A line that ends before any text, or the end of the input, gives
 // the empty text. False when the stream fails (a line over 10239 characters).
 bool ReadLineRest(std::istream& in, CharString& text);

@@ -35,6 +35,8 @@ constexpr std::uint32_t ArrivingLeader = 0x4000000;
 constexpr std::uint32_t DetachmentParent = 0x8000000;
 constexpr std::uint32_t ReleaseWhenSpotted = 0x10000000;
 constexpr std::uint32_t RepairingBridge = 0x40000000;
+// Carried by boats (with Column): a step into water costs half the allowance.
+constexpr std::uint32_t BoatBorne = 0x80000000;
 
 // Bits of flags2.
 constexpr std::uint32_t PushedBack2 = 0x1;

@@ -78,6 +78,8 @@ void AppendToFile(int index, const std::string& text, const char* caller) {
 
 void Write(int destination, const std::string& text, const char* caller, bool fold) {
     std::lock_guard<std::mutex> lock(LogMutex());
+    if (State().dropped)
+        return;
     switch (destination) {
     case LogDest::Stderr:
         WriteToStderr(text);
@@ -221,6 +223,11 @@ int AiLogLevel() {
 }
 void SetAiLogLevel(int level) {
     State().aiLogLevel = level;
+}
+
+void SetLogLinesDropped(bool dropped) {
+    std::lock_guard<std::mutex> lock(LogMutex());
+    State().dropped = dropped;
 }
 
 void SetLogFilePaths(const std::string& homeDirectory) {

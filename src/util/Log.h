@@ -34,6 +34,8 @@ struct LogState {
     std::array<std::string, 4> paths;
     // A file that could not be written has been reported; its lines go to stderr.
     std::array<bool, 4> failing{};
+    // Every line is dropped (the content tool, unless asked to show them).
+    bool dropped = false;
 };
 
 void logit(int destination, bool showBox, int severity, int messageId, const char* sourceFile,
@@ -56,6 +58,9 @@ int TraceLevel();
 int AiLogLevel();
 // Nothing in the game raises it; tools and tests may, to see the timing lines.
 void SetAiLogLevel(int level);
+
+// Drops every line from now on, or writes them again.
+void SetLogLinesDropped(bool dropped);
 
 // The four file paths: home/Logs/<name>.
 void SetLogFilePaths(const std::string& homeDirectory);

@@ -31,6 +31,32 @@ const char* const kSmallOrderOfBattle = "2\n"
                                         "\tEnd\n"
                                         "British S 400 0 Wagons\n";
 
+const char* const kRulesOrderOfBattle = "2\n"
+                                        "French B 1re Brigade\n"
+                                        "\tBegin\n"
+                                        "\tL 3 3 0 General Briand\n"
+                                        "\tU 600 4 I M 0 0 1er Ligne\n"
+                                        "\tU 400 4 T M 0 0 2e Ligne\n"
+                                        "\tU 500 -5 I M 0 0 Sacred Band\n"
+                                        "\tU 300 4 S M 0 0 Tirailleurs\n"
+                                        "\tU 400 3 H S 0 0 2e Hussards\n"
+                                        "\tU 8 4 A C 0 0 Batterie Fol\n"
+                                        "\tU 6 4 C C 0 0 Batterie Vive\n"
+                                        "\tEnd\n"
+                                        "French B 2e Brigade\n"
+                                        "\tBegin\n"
+                                        "\tU 500 3 I M 0 0 3e Ligne\n"
+                                        "\tEnd\n"
+                                        "French S 500 0 Train\n"
+                                        "French G 4 3 M 0 0 Flotilla\n"
+                                        "British B Guards Brigade\n"
+                                        "\tBegin\n"
+                                        "\tL 4 5 0 General Hale\n"
+                                        "\tU 700 5 G M 0 0 Coldstream\n"
+                                        "\tU 400 4 D S 0 0 Royal Dragoons\n"
+                                        "\tU 6 4 A C 0 0 Foot Battery\n"
+                                        "\tEnd\n";
+
 std::unique_ptr<Control> MakeSmallBattle(int width, int height, const char* oobText) {
     auto engine = std::make_unique<Control>();
     engine->ResizeMap(width, height);
@@ -41,6 +67,9 @@ std::unique_ptr<Control> MakeSmallBattle(int width, int height, const char* oobT
     }
     engine->AllocateGrids();
     engine->trail.Allocate(width, height, 0);
+    engine->previousSpotted[0].Allocate(width, height, 0);
+    engine->previousSpotted[1].Allocate(width, height, 0);
+    engine->spotChanged.Allocate(width, height, 0);
     return engine;
 }
 

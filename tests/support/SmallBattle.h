@@ -21,6 +21,19 @@ namespace testing_support {
 //   4     supply "Wagons" (400)
 extern const char* const kSmallOrderOfBattle;
 
+// The order of battle of the rules tests. French (force 1, side 0):
+//   1     brigade "1re Brigade": 1.1 leader "General Briand", 1.2 line
+//         infantry (600), 1.3 two-rank infantry (400), 1.4 fanatical
+//         infantry (500, quality 5), 1.5 skirmisher battalion (300), 1.6
+//         hussars (400), 1.7 foot battery (8 guns), 1.8 horse battery (6 guns)
+//   2     brigade "2e Brigade": 2.1 line infantry (500)
+//   3     supply "Train" (500)
+//   4     ship "Flotilla"
+// British (force 0, side 1):
+//   5     brigade "Guards Brigade": 5.1 leader "General Hale", 5.2 infantry
+//         (700), 5.3 dragoons (400), 5.4 battery (6 guns)
+extern const char* const kRulesOrderOfBattle;
+
 // A Control with a width x height map and the order of battle of `oobText`,
 // its grids allocated for both.
 std::unique_ptr<Control> MakeSmallBattle(int width, int height,

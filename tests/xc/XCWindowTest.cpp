@@ -240,6 +240,18 @@ TEST_F(XCWindowTest, SaveOnANamedDocumentWritesWithoutADialog) {
     EXPECT_FALSE(fs::exists(PathOf("named.btl.part")));
 }
 
+// The name it once wrote aside, planted as a link to another file.
+TEST_F(XCWindowTest, SaveNeverWritesThroughAPlantedLink) {
+    WriteText(PathOf("victim.txt"), "victim");
+    fs::create_symlink(PathOf("victim.txt"), PathOf("named.btl.part"));
+    window.SetFileName(PathOf("named.btl"));
+    window.SetModified(true);
+    window.Save();
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(ReadText(PathOf("victim.txt")), "victim");
+    EXPECT_EQ(ReadText(PathOf("named.btl")), "battle");
+}
+
 TEST_F(XCWindowTest, SaveAsTakesTheChosenNameAndAsksNothing) {
     window.SetFileName(PathOf("first.btl"));
     window.SetModified(true);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <locale>
 
 #include "src/Ai/Control.h"
 #include "src/util/Files.h"
+#include "src/util/SaveFile.h"
 
 namespace tool {
 
@@ -81,24 +81,12 @@ bool OpenBattle(Control& engine, const std::string& file, std::string& error) {
 }
 
 bool SaveBattle(Control& engine, const std::string& target, std::string& error) {
-    const std::string aside = target + ".part";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        out.imbue(std::locale::classic());
-        if (!out || !engine.Save(out) || !out.flush()) {
-            std::remove(aside.c_str());
-            error = target + ": cannot be written";
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(aside, target, ec);
-    if (ec) {
-        std::remove(aside.c_str());
-        error = target + ": cannot be written: " + ec.message();
-        return false;
-    }
-    return true;
+    std::string reason;
+    if (SaveFile(
+            target, [&engine](std::ostream& out) { return engine.Save(out); }, &reason))
+        return true;
+    error = target + ": cannot be written (" + reason + ")";
+    return false;
 }
 
 } // namespace tool

@@ -21,8 +21,7 @@ bool LoadBattle(Control& engine, const std::string& file, std::string& error);
 // through the load chain.
 bool OpenBattle(Control& engine, const std::string& file, std::string& error);
 
-// Saves the battle beside the target and renames it over the target only
-// when complete; false with a one-line reason.
+// Saves the battle through SaveFile; false with a one-line reason.
 bool SaveBattle(Control& engine, const std::string& target, std::string& error);
 
 } // namespace tool

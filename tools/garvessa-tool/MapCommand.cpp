@@ -4,8 +4,12 @@
 
 #include "src/Units/MapFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -29,13 +33,45 @@ bool ParseInt(const std::string& text, int& value) {
 }
 
 // The password comes from a file, never the command line, where any user of
-// the machine could read it in the process list. Its first line is the password.
+// the machine could read it in the process list. Its first line is the
+// password; only a regular file is read (never a device, pipe or folder,
+// opened without waiting for a writer), and only its first few KB.
 bool ReadPassword(const std::string& file, std::string& password, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in || !std::getline(in, password)) {
-        error = file + ": cannot read the password";
+    constexpr std::size_t kMaxLine = 4096;
+    error = file + ": cannot read the password";
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    std::string text(kMaxLine + 1, '\0');
+    std::size_t size = 0;
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    while (regular && size < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            regular = n == 0;
+            break;
+        }
+        size += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (!regular) {
+        if (!S_ISREG(st.st_mode))
+            error = file + ": cannot read the password: not a regular file";
         return false;
     }
+    text.resize(size);
+    const std::size_t end = text.find('\n');
+    if (end == std::string::npos && size > kMaxLine) {
+        error = file + ": cannot read the password: its first line is longer than " +
+                std::to_string(kMaxLine) + " bytes";
+        return false;
+    }
+    if (size == 0)
+        return false;
+    password = text.substr(0, std::min(end, kMaxLine));
     if (!password.empty() && password.back() == '\r')
         password.pop_back();
     return true;

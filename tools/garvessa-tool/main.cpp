@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "src/util/Log.h"
 #include "src/util/StartUp.h"
 
 namespace tool {
@@ -26,7 +27,7 @@ int Fail(const std::string& message) {
 namespace {
 
 void PrintUsage(std::ostream& out) {
-    out << "usage:\n";
+    out << "usage: garvessa-tool [--verbose] COMMAND ...   (--verbose: log lines on stderr)\n";
     auto commands = tool::Commands();
     std::sort(commands.begin(), commands.end(),
               [](const auto& a, const auto& b) { return a.name < b.name; });
@@ -37,13 +38,19 @@ void PrintUsage(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The program's own start-up, without log files: the tool's log lines go to
-    // the standard error stream and it leaves no Logs folder where it runs.
+    // The program's own start-up, without log files, so it leaves no Logs
+    // folder where it runs. Its output is its result or one line of failure:
+    // log lines (warnings about a file it still reads, the steps before a
+    // failure) are dropped, unless --verbose shows them on standard error.
     StartUpSettings startUp;
     startUp.logStartUpLines = false;
     startUp.logToFiles = false;
     StartUp(startUp);
     tool::Args args(argv + 1, argv + argc);
+    const bool verbose = !args.empty() && args[0] == "--verbose";
+    if (verbose)
+        args.erase(args.begin());
+    SetLogLinesDropped(!verbose);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         PrintUsage(args.empty() ? std::cerr : std::cout);
         return args.empty() ? 2 : 0;

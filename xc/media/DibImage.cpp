@@ -1,6 +1,7 @@
 #include "xc/media/DibImage.h"
 
 #include "platform/messagebox/MessageBoxHook.h"
+#include "src/util/SaveFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -164,10 +165,7 @@ bool DibImage::ReadFrom(std::istream& in) {
 }
 
 bool DibImage::Save(const std::filesystem::path& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    return WriteTo(out);
+    return SaveFile(path, [this](std::ostream& out) { return WriteTo(out); });
 }
 
 bool DibImage::WriteTo(std::ostream& out) const {

@@ -16,6 +16,7 @@
 #include "src/Units/WeaponNamesFile.h"
 #include "src/util/Files.h"
 #include "src/util/GameEvents.h"
+#include "src/util/HeightUnits.h"
 #include "src/util/Log.h"
 #include "src/util/StartUp.h"
 
@@ -44,6 +45,9 @@ struct ProcessState {
 
     // The event bus, created on first use.
     GameEvents::BusState events;
+
+    // The unit of the parameters' heights; the program plays in metres.
+    HeightUnit heightUnit = HeightUnit::Metres;
 };
 
 // The process's state, built on first use.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "tests/support/TestHome.h"
 
@@ -73,6 +74,19 @@ TEST(ProfileStoreTest, TwoStoresOnOneFileKeepEachOthersValues) {
     for (const auto& entry : std::filesystem::directory_iterator(home.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
             << "a file written aside was left behind: " << entry.path();
+}
+
+// The name it once wrote aside, planted as a link to another file.
+TEST(ProfileStoreTest, APlantedLinkBesideTheFileIsNeverWrittenThrough) {
+    TestHome home;
+    home.Write("victim.txt", "victim\n");
+    const auto file = home.Path() / "p.ini";
+    std::filesystem::create_symlink(home.Path() / "victim.txt",
+                                    home.Path() / ("p.ini.tmp" + std::to_string(::getpid())));
+    ProfileStore store(file);
+    EXPECT_TRUE(store.SetInt("Options", "sound", 0));
+    EXPECT_EQ(home.Read("victim.txt"), "victim\n");
+    EXPECT_EQ(home.Read("p.ini"), "[Options]\nsound=0\n");
 }
 
 TEST(ProfileStoreTest, AFileThatCannotBeWrittenKeepsTheValueInMemory) {

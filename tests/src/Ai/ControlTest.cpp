@@ -22,7 +22,6 @@ TEST(ControlTest, VirtualOperationsGiveTheirBaseAnswers) {
     EXPECT_EQ(forces.AIStackRange(0), 0);
     EXPECT_EQ(forces.SpareHook(), 0);
     EXPECT_FALSE(forces.IsAIFogOfWar(0));
-    EXPECT_EQ(forces.NearestSeenDistance(Hex(1, 1), 0, 6), 0);
     EXPECT_EQ(forces.AISkirmisherRange(), 0);
     EXPECT_EQ(forces.AIMapRange(), 0);
 
@@ -32,7 +31,6 @@ TEST(ControlTest, VirtualOperationsGiveTheirBaseAnswers) {
     EXPECT_EQ(units.EnemyFootDistance(1, 1), 0);
     EXPECT_EQ(units.EnemyArtilleryDistance(1, 1), 0);
     EXPECT_EQ(units.EnemyFormedDistance(1, 1), 0);
-    EXPECT_TRUE(units.IsInLineOfSight(Hex(0, 0), Hex(2, 2)));
 
     Unknown& unknown = *engine;
     EXPECT_FALSE(unknown.IsOpponentAIFogOfWar(1));

@@ -1,15 +1,19 @@
-// Our first scenario as it ships in data/: it loads, both sides have a battle
+// Our scenarios as they ship in data/: each loads, both sides have a battle
 // to fight, and it saves and loads back unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "common/addons/lib/RandomSC.h"
 #include "src/Ai/Control.h"
+#include "src/Units/UnitRole.h"
 #include "src/util/Dice.h"
 #include "src/util/Files.h"
+#include "src/util/HexGeometry.h"
 #include "tests/support/BattleFixtures.h"
 #include "tests/support/BundledData.h"
 
@@ -19,9 +23,9 @@ namespace {
 
 class BundledScenarioTest : public ::testing::Test {
 protected:
-    BundledScenarioTest() {
+    explicit BundledScenarioTest(const char* name = "VellCrossing.scn") {
         SetHomeDirectory(BundledFile("").string());
-        std::ifstream in(BundledFile("Scenarios/VellCrossing.scn"), std::ios::binary);
+        std::ifstream in(BundledFile("Scenarios") / name, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         scenario = text.str();
@@ -81,17 +85,41 @@ TEST_F(BundledScenarioTest, StartsABattleBothSidesCanFight) {
     EXPECT_LT(f.victoryThresholds[0], f.victoryThresholds[3]);
 }
 
+// The checks every scenario of ours passes.
+class EveryBundledScenario : public BundledScenarioTest,
+                             public ::testing::WithParamInterface<const char*> {
+protected:
+    EveryBundledScenario() : BundledScenarioTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, EveryBundledScenario,
+                         ::testing::Values("VellCrossing.scn", "Aldmoor.scn"));
+
+TEST_P(EveryBundledScenario, StartsANewBattle) {
+    ASSERT_FALSE(scenario.empty());
+    ASSERT_TRUE(NewBattle()) << engine->loadError;
+    for (int side = 0; side < 2; ++side) {
+        int units = 0;
+        for (int x = 0; x < engine->Width(); ++x) {
+            for (int y = 0; y < engine->Height(); ++y) {
+                units += engine->SideOfHex(x, y) == side ? 1 : 0;
+            }
+        }
+        EXPECT_GT(units, 5) << "hexes held by side " << side;
+    }
+}
+
 // A designer's checks: groups come in at the map edge on a road with time to
 // fight, every date falls inside the battle, objectives and units stand on
 // ground they can hold, and the A/I scripts aim at objectives.
-TEST_F(BundledScenarioTest, SchedulesAndPlacesFitTheMap) {
+TEST_P(EveryBundledScenario, SchedulesAndPlacesFitTheMap) {
     ASSERT_TRUE(LoadText(*engine, scenario)) << engine->loadError;
     Forces& f = *engine;
     const int dayTurn = engine->parameters.values.dayTurn;
     Date last = f;
     last.AddMinutes((f.lastTurn - 1) * dayTurn);
     Date lastArrival = last;
-    lastArrival.AddMinutes(-12 * dayTurn);
+    lastArrival.AddMinutes(-std::min(12, f.lastTurn / 2) * dayTurn);
     const auto onEdgeRoad = [&f](int x, int y) {
         bool road = false;
         for (int k = 0; k < 4; ++k) {
@@ -105,7 +133,7 @@ TEST_F(BundledScenarioTest, SchedulesAndPlacesFitTheMap) {
     };
     for (const ReinforcementEntry& entry : f.reinforcements) {
         SCOPED_TRACE(entry.stack.hex.x * 100 + entry.stack.hex.y);
-        EXPECT_TRUE(entry.date <= lastArrival) << "twelve turns left to fight";
+        EXPECT_TRUE(entry.date <= lastArrival) << "half the battle, or twelve turns, left to fight";
         EXPECT_TRUE(onEdgeRoad(entry.stack.hex.x, entry.stack.hex.y));
         for (const ArrivalHex& other : entry.hexes) {
             EXPECT_TRUE(onEdgeRoad(other.x, other.y)) << other.x << " " << other.y;
@@ -138,7 +166,7 @@ TEST_F(BundledScenarioTest, SchedulesAndPlacesFitTheMap) {
     }
 }
 
-TEST_F(BundledScenarioTest, SavesAndLoadsBackByteForByte) {
+TEST_P(EveryBundledScenario, SavesAndLoadsBackByteForByte) {
     ASSERT_TRUE(LoadText(*engine, scenario)) << engine->loadError;
     const std::string first = SaveText(*engine);
     EXPECT_EQ(first, scenario.substr(0, first.size()))
@@ -150,7 +178,7 @@ TEST_F(BundledScenarioTest, SavesAndLoadsBackByteForByte) {
 
 // The shell's file-selection preview reads the designer and description lines
 // that follow the A/I scripts.
-TEST_F(BundledScenarioTest, EndsWithTheDesignerAndADescription) {
+TEST_P(EveryBundledScenario, EndsWithTheDesignerAndADescription) {
     ASSERT_TRUE(LoadText(*engine, scenario));
     const std::string rest = scenario.substr(SaveText(*engine).size());
     const std::size_t designerEnd = rest.find('\n');
@@ -169,6 +197,83 @@ TEST_F(BundledScenarioTest, TheFirstMovementPhaseFixesTheFrenchTrain) {
     EXPECT_EQ(engine->PhaseReports(hexes, arrivals, released, withdrawn),
               "***** Units that have been fixed *****\n    I Corps Train\n");
     EXPECT_EQ(ListCount(hexes), 1);
+}
+
+class AldmoorScenarioTest : public BundledScenarioTest {
+protected:
+    AldmoorScenarioTest() : BundledScenarioTest("Aldmoor.scn") {}
+
+    // The hexes of a side, and the distance from a hex to the nearest of them.
+    std::vector<Hex> HexesOf(int side) const {
+        std::vector<Hex> hexes;
+        for (int x = 0; x < engine->Width(); ++x) {
+            for (int y = 0; y < engine->Height(); ++y) {
+                if (engine->SideOfHex(x, y) == side) {
+                    hexes.emplace_back(x, y);
+                }
+            }
+        }
+        return hexes;
+    }
+    static int Nearest(const Hex& from, const std::vector<Hex>& hexes) {
+        int best = 1 << 20;
+        for (const Hex& h : hexes) {
+            best = std::min(best, HexDistance(from, h));
+        }
+        return best;
+    }
+};
+
+// The action begins in contact: battalions next to each other, more within
+// musket range, and every battery within its own range of the enemy.
+TEST_F(AldmoorScenarioTest, BeginsInContact) {
+    ASSERT_TRUE(NewBattle()) << engine->loadError;
+    EXPECT_EQ(engine->title, "The Fight for Aldmoor");
+    int musket = 0;
+    int musketRange = 0;
+    engine->parameters.WeaponMaxRange('M', musketRange);
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        const std::vector<Hex> enemy = HexesOf(OtherSide(side));
+        int adjacent = 0;
+        int batteries = 0;
+        for (const Hex& h : HexesOf(side)) {
+            const int d = Nearest(h, enemy);
+            adjacent += d == 1 ? 1 : 0;
+            musket += d > 1 && d <= musketRange ? 1 : 0;
+            for (const UnitState& unit : engine->stacks(h.x, h.y)) {
+                if (UnitRole::IsArtillery(unit)) {
+                    int cache = 0;
+                    const int range =
+                        engine->parameters.WeaponMaxRange(unit.item->WeaponCode(), cache).longest;
+                    EXPECT_LE(d, range) << unit.item->name.c_str();
+                    EXPECT_GT(d, 3) << "a battery out of musket range";
+                    ++batteries;
+                }
+            }
+        }
+        EXPECT_GE(adjacent, 2);
+        EXPECT_GE(batteries, 1);
+    }
+    EXPECT_GE(musket, 4);
+}
+
+// Between the sides lie the village, the woods below Cold Ridge and Signal
+// Hill, and the Allied light cavalry behind the hill is held until found.
+TEST_F(AldmoorScenarioTest, GroundAndHeldCavalry) {
+    ASSERT_TRUE(NewBattle()) << engine->loadError;
+    EXPECT_EQ(engine->TerrainAt(40, 17), kVillage);
+    EXPECT_EQ(engine->SideOfHex(40, 17), 1);
+    EXPECT_EQ(engine->TerrainAt(48, 17), kForest);
+    EXPECT_GT(engine->ElevationAt(44, 8), engine->ElevationAt(40, 9) + 40);
+    EXPECT_GT(engine->ElevationAt(44, 8), engine->ElevationAt(48, 8) + 20);
+    int held = 0;
+    for (const UnitState& unit : engine->stacks(48, 8)) {
+        held += unit.Has(UnitFlag::Fixed) ? 1 : 0;
+    }
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(ListCount(engine->releases), 1);
+    EXPECT_EQ(ListCount(engine->reinforcements), 2);
 }
 
 } // namespace

@@ -120,6 +120,19 @@ TEST(OrderOfBattleFileTest, FilesWrittenElsewhereAndWithoutIndentRead) {
     EXPECT_EQ(oob.FindItemByPath("2")->name, "") << "a last line may end the file";
 }
 
+// A name that ended in several CRs lost one at every save, so a saved file
+// never read back to its own text.
+TEST(OrderOfBattleFileTest, EveryTrailingCrOfANameGoesSoASaveSettles) {
+    OrderOfBattle oob;
+    ASSERT_TRUE(Read("2\nFrench A Armee\r\r\r\nBegin\nU 500 4 I M 0 0 Li\rgne\r\r\nEnd\n", oob));
+    EXPECT_EQ(oob.FindItemByPath("1")->name, "Armee");
+    EXPECT_EQ(oob.FindItemByPath("1.1")->name, "Li\rgne") << "a CR inside the name stays";
+    const std::string first = Write(oob);
+    OrderOfBattle again;
+    ASSERT_TRUE(Read(first, again));
+    EXPECT_EQ(Write(again), first);
+}
+
 TEST(OrderOfBattleFileTest, BadFilesFailWithTheirLine) {
     struct Case {
         const char* fault;

@@ -1,6 +1,7 @@
 // garvessa-tool battle: resave through the engine's chains, and check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/support/BattleFixtures.h"
@@ -41,6 +42,33 @@ TEST_F(BattleCommandTest, ResaveGoesThroughTheLoadAndSaveChains) {
     const std::string scenario = home.Read("Scenarios/Tiny.scn");
     EXPECT_EQ(home.Read("Saves/a.btl"), scenario.substr(0, scenario.find("Test designer")));
     EXPECT_EQ(home.Read("Saves/b.btl"), home.Read("Saves/a.btl"));
+}
+
+// The name it once wrote aside, planted as a link to another file.
+TEST_F(BattleCommandTest, ResaveNeverWritesThroughAPlantedLink) {
+    home.Write("victim.txt", "victim\n");
+    std::filesystem::create_symlink(InHome("victim.txt"), InHome("Saves/a.btl.part"));
+    ASSERT_EQ(Battle("resave " + InHome("Scenarios/Tiny.scn") + " " + InHome("Saves/a.btl")).code,
+              0);
+    EXPECT_EQ(home.Read("victim.txt"), "victim\n");
+    EXPECT_NE(home.Read("Saves/a.btl"), "");
+}
+
+// The warning logged on the way to the failure stays out of the tool's one
+// line, unless --verbose asks for the log.
+TEST_F(BattleCommandTest, AFailurePrintsOneLineAndTheLogOnlyWhenVerbose) {
+    home.Write("Saves/climbs.btl",
+               testing_support::Replaced(home.Read("Saves/v12.btl"), "Tiny.map", "../Tiny.map"));
+    const ToolRun quiet = Battle("check " + InHome("Saves/climbs.btl"));
+    EXPECT_NE(quiet.code, 0);
+    EXPECT_EQ(quiet.out.find('\n'), quiet.out.size() - 1) << "not one line: " << quiet.out;
+    EXPECT_EQ(quiet.out.rfind("garvessa-tool: ", 0), 0u) << quiet.out;
+    const ToolRun verbose = RunTool(home, "--verbose battle check " + InHome("Saves/climbs.btl"),
+                                    testing_support::ToolErr::IntoOut);
+    EXPECT_NE(verbose.code, 0);
+    EXPECT_NE(verbose.out.find("[WARNING ID 0] in StoredGameFile(), file name ../Tiny.map"),
+              std::string::npos)
+        << verbose.out;
 }
 
 TEST_F(BattleCommandTest, FailuresExitNonZeroWithTheReason) {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "common/addons/lib/ProcessState.h"
 #include "src/Units/MapFile.h"
@@ -48,6 +49,38 @@ TEST_F(MapCommandTest, ConvertRoundTripsTheValleyThroughThePlainVersion) {
     EXPECT_TRUE(SameMap(original, Load(again)));
 }
 
+// The name it once wrote aside, planted as a link to another file.
+TEST_F(MapCommandTest, ConvertNeverWritesThroughAPlantedLink) {
+    home_.Write("victim.txt", "victim\n");
+    const auto out = home_.Path() / "out.map";
+    std::filesystem::create_symlink(home_.Path() / "victim.txt", home_.Path() / "out.map.part");
+    const ToolRun run = RunTool(home_, "map convert '" + kValley + "' '" + out.string() + "'");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(home_.Read("victim.txt"), "victim\n");
+    EXPECT_TRUE(SameMap(Load(kValley), Load(out)));
+}
+
+// The reader's warnings about a map it still reads go to the log; only
+// --verbose shows them.
+TEST_F(MapCommandTest, WarningsAboutAnAcceptedMapStayInTheLog) {
+    std::ifstream in(std::string(GARVESSA_SOURCE_DIR) + "/tests/data/battle/Maps/Tiny.map");
+    std::stringstream tiny;
+    tiny << in.rdbuf();
+    std::string text = tiny.str();
+    const std::size_t elevation = text.find("\n00001100\n");
+    ASSERT_NE(elevation, std::string::npos);
+    text[elevation + 1] = '{'; // level 36, read as 0
+    home_.Write("odd.map", text);
+    const std::string odd = (home_.Path() / "odd.map").string();
+    ToolRun run = RunTool(home_, "map check '" + odd + "'");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, odd + ": 8 x 5 hexes, version 1, 2 labels\n");
+    EXPECT_EQ(run.err, "");
+    run = RunTool(home_, "--verbose map check '" + odd + "'");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, "Hex(0,0) Invalid elevation value: 36\n");
+}
+
 TEST_F(MapCommandTest, DescribeGivesTheHexText) {
     ToolRun run = RunTool(home_, "map describe '" + kValley + "' 23 8");
     EXPECT_EQ(run.code, 0) << run.err;
@@ -60,6 +93,14 @@ TEST_F(MapCommandTest, FailuresExitNonZeroWithOneLine) {
     const std::string shortMap = (home_.Path() / "short.map").string();
     home_.Write("other.txt", "other\n");
     const std::string otherPassword = (home_.Path() / "other.txt").string();
+    // Files that are no password: a pipe with no writer (read, it would wait
+    // for ever), an endless device, a folder, a line past the bound, nothing.
+    const std::string fifo = (home_.Path() / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    home_.Write("long.txt", std::string(5000, 'p') + "\n");
+    const std::string longLine = (home_.Path() / "long.txt").string();
+    home_.Write("empty.txt", "");
+    const std::string empty = (home_.Path() / "empty.txt").string();
     struct Case {
         std::string args;
         const char* message;
@@ -70,6 +111,12 @@ TEST_F(MapCommandTest, FailuresExitNonZeroWithOneLine) {
         {"map check '" + kValley + "' --password-file '" + otherPassword + "'",
          "wrong map password"},
         {"map check '" + kValley + "' --password-file nowhere.txt", "cannot read the password"},
+        {"map check '" + kValley + "' --password-file /dev/zero", "not a regular file"},
+        {"map check '" + kValley + "' --password-file '" + fifo + "'", "not a regular file"},
+        {"map check '" + kValley + "' --password-file '" + home_.Path().string() + "'",
+         "not a regular file"},
+        {"map check '" + kValley + "' --password-file '" + longLine + "'", "longer than 4096"},
+        {"map check '" + kValley + "' --password-file '" + empty + "'", "cannot read the password"},
         {"map describe '" + kValley + "' 60 0", "hex (60, 0) is not on the 60 x 40 map"},
         {"map describe '" + kValley + "' x 0", "X and Y must be whole numbers"},
         {"map convert '" + kValley + "' out.map --version 4", "--version must be 1 to 3"},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/support/BattleFixtures.h"
+#include "tests/support/BundledData.h"
 #include "tests/support/ToolRun.h"
 
 namespace {
@@ -19,6 +20,13 @@ protected:
     }
     std::string InHome(const std::string& relative) {
         return "'" + (home.Path() / relative).string() + "'";
+    }
+
+    // Our scenario, read where it lies in the source tree.
+    ToolRun OnOurScenario(const std::string& subcommand, const std::string& operands = "") {
+        const std::string data = testing_support::BundledFile("").string();
+        return Rules(subcommand + " --home '" + data + "' '" + data +
+                     "/Scenarios/VellCrossing.scn' " + operands);
     }
 
     testing_support::BattleHome home;
@@ -126,6 +134,27 @@ TEST_F(RulesCommandTest, BadOptionsAndFilesFail) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
     }
+}
+
+TEST_F(RulesCommandTest, CostsOnOurScenario) {
+    // A line battalion facing Up-Left pays the rear move outside its front;
+    // its brigadier rides the road (Up, Down) and the pike (Down-Right,
+    // Down-Left) at 1.
+    ToolRun run = OnOurScenario("costs");
+    EXPECT_EQ(run.code, 1) << "X Y are missing";
+    run = OnOurScenario("costs", "27 19");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "1 5 7 7 7 8 5\n"
+                       "2 4 4 1 1 1 1\n");
+    // Unlimbered guns cannot move.
+    run = OnOurScenario("costs", "33 17");
+    EXPECT_EQ(run.out, "1 0 0 0 0 0 0\n");
+}
+
+TEST_F(RulesCommandTest, CostsOfAnOffMapHexFail) {
+    const ToolRun run = Rules("costs " + InHome("Scenarios/Tiny.scn") + " 8 0");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "garvessa-tool: hex 8 0 is off the map\n");
 }
 
 } // namespace

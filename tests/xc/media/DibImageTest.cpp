@@ -360,4 +360,11 @@ TEST_F(DibImageFileTest, SaveWritesAFileThatLoadsBack) {
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+// An image that cannot be written used to leave its target cut to nothing.
+TEST_F(DibImageFileTest, AFailedSaveLeavesThePreviousFile) {
+    home_.Write("saved.bmp", "previous");
+    EXPECT_FALSE(DibImage().Save(home_.Path() / "saved.bmp"));
+    EXPECT_EQ(home_.Read("saved.bmp"), "previous");
+}
+
 } // namespace
