@@ -119,10 +119,7 @@ bool ApplWindow::StartGame() {
 bool ApplWindow::OpenStartBattle() {
     const std::string name = startFile_.empty() ? kDefaultScenario : startFile_;
     const std::string path = GameFile(openBattle_ ? SavesDirectoryName : ScenariosDirectory, name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        in.open(HomeDirectory() + "/" + path, std::ios::binary);
-    }
+    std::ifstream in(HomeFile(path), std::ios::binary);
     in.imbue(std::locale::classic());
     bool opened = false;
     if (in.is_open() && openBattle_) {

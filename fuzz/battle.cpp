@@ -1,6 +1,6 @@
 // Hostile battle files: the reader must fail cleanly, never crash, hang or
-// allocate without bound, and whatever it accepts must save and load back, and
-// settle on one text.
+// allocate without bound, and whatever it accepts must save and load back to
+// the same text.
 #include "src/Ai/Control.h"
 #include "src/util/Files.h"
 
@@ -69,18 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Load(*engine, text)) {
         return 0;
     }
-    // The first read may normalise what it accepts (a negative strength reads
-    // as 0, which the next read takes as full strength; a CR a title keeps is
-    // dropped next time), so stability is asked of the second save onwards.
+    // The first read may bring what it accepts into the saved form, but the
+    // first save must then read back to a state that saves to the same text.
     const std::string first = Save(*engine);
     if (!Load(*engine, first)) {
         std::abort();
     }
-    const std::string second = Save(*engine);
-    if (!Load(*engine, second)) {
-        std::abort();
-    }
-    if (Save(*engine) != second) {
+    if (Save(*engine) != first) {
         std::abort();
     }
     return 0;

@@ -19,7 +19,9 @@ void CommandRouter::OnUpdateRange(int first, int last, UpdateHandler handler) {
 
 bool CommandRouter::Dispatch(int id) const {
     const Handler* handler = Find(handlers_, id);
-    if (!handler)
+    // Disabled is disabled whichever way the command is asked for: a menu, an
+    // accelerator or a direct call.
+    if (!handler || !Update(id).enabled)
         return false;
     // A copy: the handler may change the table while it runs.
     Handler run = *handler;

@@ -25,7 +25,8 @@ public:
     void OnUpdate(int id, UpdateHandler handler) { OnUpdateRange(id, id, std::move(handler)); }
     void OnUpdateRange(int first, int last, UpdateHandler handler);
 
-    // False when no layer handles the id.
+    // Runs the handler when the command is enabled (Update); false when it
+    // did not run: no layer handles the id, or its update disables it.
     bool Dispatch(int id) const;
     bool Handles(int id) const;
     // Enabled when some layer handles the id, then as the update handler says.

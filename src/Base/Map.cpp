@@ -100,9 +100,19 @@ void Map::ResizeMap(int width, int height) {
     SymmetrizeFeatures();
 }
 
+int Map::EvenShift(int dx) {
+    return dx % 2 == 0 ? dx : dx + (dx > 0 ? 1 : -1);
+}
+
+void Map::ShiftResized(int dx, int dy, int width, int height) {
+    // Grown first, so cells that land beyond the old size but inside the new one stay.
+    ResizeMap(std::max(width, width_), std::max(height, height_));
+    ShiftMap(dx, dy);
+    ResizeMap(width, height);
+}
+
 void Map::ShiftMap(int dx, int dy) {
-    if (dx % 2 != 0)
-        dx += dx > 0 ? 1 : -1;
+    dx = EvenShift(dx);
     std::vector<MapCell> cells(cells_.size());
     for (int x = 0; x < width_; ++x) {
         for (int y = 0; y < height_; ++y) {

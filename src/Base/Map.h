@@ -30,6 +30,11 @@ public:
     // Moves every cell and label; an odd dx is widened to the next even number
     // away from zero so that the column parity, and the grid, stay the same.
     void ShiftMap(int dx, int dy);
+    // The dx a shift moves by: an odd one widened away from zero.
+    static int EvenShift(int dx);
+    // Moves every cell and label by (EvenShift(dx), dy) into a map of the new size:
+    // cell (x, y) lands on (x + dx, y + dy) wherever that lies in the new size.
+    void ShiftResized(int dx, int dy, int width, int height);
     // Copies the other map's cells and labels moved by (dx, dy) where they land on this map.
     void PasteMap(const Map& other, int dx, int dy);
 

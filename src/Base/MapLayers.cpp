@@ -109,6 +109,7 @@ LabelRead ReadLabel(std::istream& in, MapLabel& label) {
         if (in.fail())
             return in.eof() ? LabelRead::End : LabelRead::Unreadable; // else a line too long
     } while (IsBlankLine(line.View()));
+    line.StripAllTrailing('\r'); // every one, so a resave keeps the text
     if (!ParseLabel(line.View(), label)) {
         in.setstate(std::ios::failbit);
         return LabelRead::Unreadable;

@@ -76,7 +76,12 @@ public:
     int FacingChangeCost(const UnitState& unit) const;
     int AboutFaceCost(const UnitState& unit) const;
     int MovementAllowanceOnInfantryScale(const UnitState& unit) const;
+    // The allowance on the infantry scale is at least half of it plus the
+    // movement spent, cavalry's spent movement rescaled to that scale.
     bool HasHalfMovementLeft(const UnitState& unit) const;
+    // That half, scaled by the weather, and that rescaled movement.
+    int HalfMovement(const UnitState& unit) const;
+    int SpentOnInfantryScale(const UnitState& unit) const;
     int ThreeQuarterAllowance(const UnitState& unit) const;
 
     // Threat and morale. The threat tables: the second one (for a unit in

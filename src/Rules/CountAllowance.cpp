@@ -43,23 +43,26 @@ int Count::MovementAllowanceOnInfantryScale(const UnitState& unit) const {
     return parameters.MoveAllowance(*unit.item, unit.flags, unit.value20, false);
 }
 
-bool Count::HasHalfMovementLeft(const UnitState& unit) const {
-    const int allowance = MovementAllowanceOnInfantryScale(unit);
-    const int half = WeatherScaled(allowance / 2);
-    int spent = unit.value20;
-    if (UnitRole::IsCavalry(unit)) {
-        // Cavalry spends on its own scale; the infantry allowance is at least 1.
-        const int infantry =
-            parameters.values.infantryAllow > 0 ? parameters.values.infantryAllow : 1;
-        const double ratio =
-            static_cast<double>(parameters.CavalryAllowance(*unit.item)) / infantry;
-        if (UnitRole::IsMountedCavalry(unit)) {
-            spent = ratio > 0 ? static_cast<int>(spent / ratio) : spent;
-        } else {
-            spent = static_cast<int>(spent * ratio);
-        }
+int Count::HalfMovement(const UnitState& unit) const {
+    return WeatherScaled(MovementAllowanceOnInfantryScale(unit) / 2);
+}
+
+int Count::SpentOnInfantryScale(const UnitState& unit) const {
+    if (!UnitRole::IsCavalry(unit)) {
+        return unit.value20;
     }
-    return allowance >= half + spent;
+    // Cavalry spends on its own scale; the infantry allowance is at least 1.
+    const int infantry = parameters.values.infantryAllow > 0 ? parameters.values.infantryAllow : 1;
+    const double ratio = static_cast<double>(parameters.CavalryAllowance(*unit.item)) / infantry;
+    if (UnitRole::IsMountedCavalry(unit)) {
+        return ratio > 0 ? static_cast<int>(unit.value20 / ratio) : unit.value20;
+    }
+    return static_cast<int>(unit.value20 * ratio);
+}
+
+bool Count::HasHalfMovementLeft(const UnitState& unit) const {
+    return MovementAllowanceOnInfantryScale(unit) >=
+           HalfMovement(unit) + SpentOnInfantryScale(unit);
 }
 
 int Count::ThreeQuarterAllowance(const UnitState& unit) const {

@@ -4,6 +4,7 @@
 // neighbours the adjacent hexes costed by StepCost.
 #include <vector>
 
+#include "common/addons/lib/CharString.h"
 #include "common/addons/lib/List.h"
 #include "platform/pather/PathGraph.h"
 #include "src/Base/Hex.h"
@@ -40,4 +41,144 @@ public:
 
     int StateOfHex(const Hex& hex) const { return hex.y * Width() + hex.x; }
     Hex HexOfState(int state) const { return Hex(state % Width(), state / Width()); }
+
+    // Unit commands. Each checks before it changes anything: refused, it
+    // returns false with the refusal in LastMessage() and the battle is as it
+    // was. Each prunes its selection first (DropMissingSelected); afterwards
+    // the selection names the same units where they now stand. A wrapper
+    // gives "" when done, else the refusal.
+    const CharString& LastMessage() const { return lastMessage_; }
+    // Drops the positions that name no unit of the hex, and repeats.
+    void DropMissingSelected(UnitSelection& selection) const;
+    // What stops any unit from moving: fired, meleed, fixed, uncrewed or
+    // making breastworks.
+    bool CheckUnitCanMove(const UnitState& unit);
+
+    // Stack order (each non-leader pays a third of its allowance) and the
+    // places at the hexsides (free).
+    bool ChangeStackOrder(UnitSelection& selection, bool toTop);
+    CharString ToTopOfStack(UnitSelection& selection);
+    CharString ToBottomOfStack(UnitSelection& selection);
+    CharString MoveToFrontPosition(UnitSelection& selection);
+    CharString MoveToRearPosition(UnitSelection& selection);
+
+    // Facing.
+    bool TurnClockwise(UnitSelection& selection);
+    bool TurnCounterClockwise(UnitSelection& selection);
+    bool AboutFace(UnitSelection& selection);
+    // Two hexsides at once for twice the cost, which every unit must have.
+    bool TurnClockwiseTwice(UnitSelection& selection);
+    bool TurnCounterClockwiseTwice(UnitSelection& selection);
+    CharString TurnClockwiseResult(UnitSelection& selection);
+    CharString TurnCounterClockwiseResult(UnitSelection& selection);
+    CharString AboutFaceResult(UnitSelection& selection);
+
+    // Column and line, mounted and dismounted, limbered and unlimbered; and
+    // square. Both run a threat check whose lines go to `report`.
+    // (The changes of the layer below, without checks, keep their names.)
+    using Changes::ChangeExtendedLine;
+    using Changes::ChangeFormation;
+    using Changes::ChangeSquare;
+    bool CheckFormationChange(UnitSelection& selection);
+    bool ChangeFormation(UnitSelection& selection, CharString& report);
+    CharString ChangeFormationResult(UnitSelection& selection, CharString& report);
+    bool ChangeSquare(UnitSelection& selection, CharString& report);
+    CharString ChangeSquareResult(UnitSelection& selection, CharString& report);
+
+    // Skirmishers and squadrons: sends them out or takes them back in; with
+    // `deployAll` one light, guard or pioneer unit (or cavalry) sends out
+    // all it can.
+    bool CheckSkirmishers(const UnitState& unit);
+    bool TooWeakToDetach(const UnitState& unit) const;
+    bool ChangeSkirmishers(UnitSelection& selection, bool deployAll);
+    CharString ChangeSkirmishersResult(UnitSelection& selection, bool deployAll);
+
+    // Extended line: the check alone, the checks of the hex the second half
+    // goes to, and the change (forming needs `partner`, a neighbour hex;
+    // (-1, -1) for none). The change runs a threat check.
+    bool CanChangeExtendedLine(UnitSelection& selection);
+    bool CheckExtendedLinePartner(const UnitSelection& selection, const Hex& partner);
+    bool ChangeExtendedLine(UnitSelection& selection, const Hex& partner, CharString& report);
+    CharString CanChangeExtendedLineResult(UnitSelection& selection);
+    CharString ChangeExtendedLineResult(UnitSelection& selection, const Hex& partner,
+                                        CharString& report);
+
+    // Declares (or calls off) a cavalry charge, after a threat check.
+    bool ChangeToCharging(UnitSelection& selection, CharString& report);
+    CharString ChangeToChargingResult(UnitSelection& selection, CharString& report);
+    // Starts or stops making breastworks.
+    bool ToggleBreastworks(UnitSelection& selection);
+    // Pioneers start or stop repairing a damaged bridge they face.
+    bool RepairBridge(UnitSelection& selection);
+    CharString RepairBridgeResult(UnitSelection& selection);
+    // A hex at the map edge, or beside Blocked terrain that a road leaves by.
+    bool IsExitHex(const Hex& hex) const;
+    // Takes the units off the map; they cannot come back, so the moves of
+    // the phase become final.
+    bool RemoveFromMap(UnitSelection& selection);
+    CharString RemoveFromMapResult(UnitSelection& selection);
+
+    // The unit of the highest echelon (lowest record kind), first in stack
+    // order; null when none.
+    const UnitState* HighestEchelonInHex(const Hex& hex) const;
+    const UnitState* HighestEchelonSelected(const UnitSelection& selection) const;
+    void SetMovingMark(const UnitSelection& selection, bool on);
+    // An abatis or trench, or (when asked, or under the column movement rule)
+    // terrain that disorders every unit.
+    bool IsObstructedHex(const Hex& hex, bool terrain) const;
+
+    // The threat check of the selected units against `hex`: each unit that is
+    // not a leader, artillery, supply, routed or charging may be disordered
+    // or lose its movement. False when any unit failed; `report` gets a line
+    // per unit that did.
+    bool ThreatCheck(const Hex& hex, bool halfChance, const UnitSelection& selection,
+                     CharString& report);
+    bool ThreatCheckAtHalfChance(const Hex& hex, const UnitSelection& selection,
+                                 CharString& report);
+
+protected:
+    // Stores the refusal; returns false.
+    bool Refuse(const char* text);
+    // The allowance of the unit as it stands now.
+    int Allowance(const UnitState& unit) const;
+    // The first two of the blockers of movement.
+    bool CheckFiredOrMeleed(const UnitState& unit);
+    // Spent movement plus the cost passes the allowance.
+    bool WouldPassAllowance(const UnitState& unit, int cost) const;
+    bool IsMovementPhase() const { return phase == 0; }
+    // Held by the side not to move.
+    bool IsOtherSidesHex(const Hex& hex) const;
+    // Water, unless the season is Frozen.
+    bool IsOpenWater(const Hex& hex) const;
+    // Movement fatigue of an action by the battle's clock.
+    void AddActionFatigue(UnitState& unit);
+    CharString Wrapped(bool done) const { return done ? CharString() : lastMessage_; }
+
+private:
+    bool ChangeSelectedPlaces(UnitSelection& selection, bool rear);
+    enum class Turn { Clockwise, CounterClockwise, About };
+    bool TurnSelection(UnitSelection& selection, Turn turn, int hexsides);
+    bool CheckTurnOfUnit(const UnitState& unit, Turn turn, int cost, bool testFresh);
+    bool CheckFormationOfUnit(const UnitState& unit, const Hex& hex);
+    bool CheckSquare(UnitSelection& selection);
+    bool CheckSquareOfUnit(const UnitState& unit);
+    bool CheckSkirmishChange(UnitSelection& selection, bool deployAll);
+    bool CheckExtendedLineOfUnit(const UnitState& unit, const Hex& hex);
+    bool CheckExtendedLineOtherPart(const UnitState& unit, const Hex& hex);
+    bool CheckCharge(UnitSelection& selection);
+    bool CheckBreastworks(UnitSelection& selection);
+    bool CheckRepair(UnitSelection& selection);
+    bool CheckRemoval(UnitSelection& selection);
+    int HexCounterWeight(const Hex& hex) const;
+    bool IsObstructedHexside(const Hex& hex, Direction d) const;
+    bool HasDamagedBridgeInReach(const UnitState& unit, const Hex& hex, Hex& bridge) const;
+    void DeployAll(UnitSelection& selection);
+    // The movement spent after a formation change: half the allowance on
+    // top of what was spent, rescaled for cavalry.
+    int SpentAfterFormationChange(const UnitState& unit) const;
+    // One unit's threat check; true when it passed.
+    bool ThreatCheckUnit(UnitState& unit, const Hex& hex, int order, bool halfChance,
+                         CharString& report);
+
+    CharString lastMessage_;
 };

@@ -39,6 +39,7 @@ bool AIScript::Read(std::istream& in, const OrderOfBattle& oob, bool withName, i
             in.get();
         }
         text.ReadLine(in, '\n');
+        text.StripAllTrailing('\r'); // every one, so a resave keeps the name
         if (in.fail()) {
             // A last script without orders may end the text right after its count.
             if (!in.eof() || count > 0) {

@@ -4,6 +4,7 @@
 #include <istream>
 #include <limits>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,7 @@ bool BattleFileReader::ReadHex(int code, Hex& hex) {
 bool BattleFileReader::Read(bool currentFormat) {
     f_.Reset();
     error_.clear();
+    keptUnits_.clear();
     const bool ok = Header() && Sections() && Scripts();
     if (!ok) {
         // Half a battle is never left behind.
@@ -118,6 +120,7 @@ bool BattleFileReader::Header() {
     SkipLine(in_);
     CharString title;
     title.ReadLine(in_, '\n');
+    title.StripAllTrailing('\r'); // every one, so a resave keeps the title
     f_.title = WithoutRecordMarks(title.View());
     if (!f_.Phase::Read(in_)) {
         return Fail("the title or the date, side and phase cannot be read");
@@ -147,6 +150,7 @@ bool BattleFileReader::FileNames() {
         for (int i = 0; i < 3; ++i) {
             CharString line;
             line.ReadLine(in_, '\n');
+            line.StripAllTrailing('\r');
             if (!in_) {
                 return Fail("the file names cannot be read");
             }
@@ -478,13 +482,11 @@ bool BattleFileReader::KeptUnitLine() {
         SkipLine(in_);
         return true;
     }
-    for (ListNode<UnitState>* node = ListAt(f_.unitList, 1); node != nullptr; node = node->Next()) {
-        if (node->value.item == unit.item) {
-            ListRemove(f_.unitList, node);
-            break;
-        }
+    ListNode<UnitState>*& kept = keptUnits_[unit.item];
+    if (kept != nullptr) {
+        ListRemove(f_.unitList, kept);
     }
-    ListAppend(f_.unitList, unit);
+    kept = ListAppend(f_.unitList, unit);
     return true;
 }
 
@@ -561,29 +563,36 @@ bool BattleFileReader::Scripts() {
     return true;
 }
 
-// Files before detachment marks: the unit a skirmisher detachment came from is
-// the first unit of its record, or the first run of extended-line halves.
-void BattleFileReader::MarkDetachmentParents() {
-    std::vector<UnitState*> units;
+template <typename Visit> void BattleFileReader::ForEachUnit(Visit visit) {
     for (int x = 0; x < f_.Width(); ++x) {
         for (int y = 0; y < f_.Height(); ++y) {
             for (UnitState& unit : f_.stacks(x, y)) {
-                units.push_back(&unit);
+                visit(unit);
             }
         }
     }
-    for (const UnitState* detachment : units) {
-        if (!detachment->Has(UnitFlag::Skirmisher)) {
-            continue;
+}
+
+// Files before detachment marks: the unit a skirmisher detachment came from is
+// the first unit of its record, or the first run of extended-line halves, in
+// column, row and stack order. One pass: every detachment of a record marks
+// the same units.
+void BattleFileReader::MarkDetachmentParents() {
+    std::unordered_set<const Item*> detached;
+    ForEachUnit([&](UnitState& unit) {
+        if (unit.Has(UnitFlag::Skirmisher)) {
+            detached.insert(unit.item);
         }
-        for (UnitState* unit : units) {
-            if (unit->item != detachment->item || unit->Has(UnitFlag::Skirmisher)) {
-                continue;
-            }
-            unit->flags |= UnitFlag::DetachmentParent;
-            if (!unit->Has(UnitFlag::ExtendedLine)) {
-                break;
-            }
+    });
+    std::unordered_set<const Item*> done;
+    ForEachUnit([&](UnitState& unit) {
+        if (unit.Has(UnitFlag::Skirmisher) || !detached.contains(unit.item) ||
+            done.contains(unit.item)) {
+            return;
         }
-    }
+        unit.flags |= UnitFlag::DetachmentParent;
+        if (!unit.Has(UnitFlag::ExtendedLine)) {
+            done.insert(unit.item);
+        }
+    });
 }

@@ -5,9 +5,14 @@
 // a grid is checked here; anything out of range fails the read.
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
+
+#include "common/addons/lib/List.h"
 
 class Forces;
 class Hex;
+class Item;
+class UnitState;
 
 class BattleFileReader {
 public:
@@ -27,6 +32,7 @@ private:
     bool Section(int code);
     bool Scripts();
     void MarkDetachmentParents();
+    template <typename Visit> void ForEachUnit(Visit visit);
 
     // The section records, after their code.
     bool UnitLine();
@@ -57,4 +63,7 @@ private:
     std::istream& in_;
     int version_ = 0;
     std::string error_;
+    // The entry of each record in the kept-unit list, so a later one replaces
+    // it without a search.
+    std::unordered_map<const Item*, ListNode<UnitState>*> keptUnits_;
 };

@@ -18,6 +18,7 @@ Item* CompoundItem::Child(int index) const {
 
 Item* CompoundItem::AddChild(std::unique_ptr<Item> child) {
     child->parent_ = this;
+    child->place_ = ChildCount();
     children_.push_back(std::move(child));
     return children_.back().get();
 }
@@ -71,25 +72,6 @@ Item* CompoundItem::Resolve(std::string_view rest) {
         return child->Resolve(after.substr(1));
     }
     return child;
-}
-
-bool CompoundItem::FindPath(const Item* record, std::string& path) const {
-    if (record == this) {
-        path.clear();
-        return true;
-    }
-    std::string below;
-    for (size_t i = 0; i < children_.size(); ++i) {
-        if (children_[i]->FindPath(record, below)) {
-            path = std::to_string(i + 1);
-            if (!below.empty()) {
-                path += '.';
-                path += below;
-            }
-            return true;
-        }
-    }
-    return false;
 }
 
 void CompoundItem::CollectLeaves(ItemList& list) {

@@ -24,7 +24,6 @@ public:
     bool Read(std::istream& in) override;
     void Write(std::ostream& out, int depth) const override;
     Item* Resolve(std::string_view rest) override;
-    bool FindPath(const Item* record, std::string& path) const override;
     void CollectLeaves(ItemList& list) override;
     void CollectFormations(ItemList& list) override;
     void CollectByName(std::string_view text, ItemList& list) override;

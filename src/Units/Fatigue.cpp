@@ -40,10 +40,7 @@ bool Fatigue::LoadMapAndOrderOfBattle() {
         Failed(std::string(parameterFileName.c_str()) + ": no such parameter file", loaded);
         return false;
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in.is_open()) {
-        in.open(HomeDirectory() + "/" + *path, std::ios::binary);
-    }
+    std::ifstream in(HomeFile(*path), std::ios::binary);
     if (!in.is_open()) {
         Failed(*path + ": cannot be opened", loaded);
         return false;

@@ -214,9 +214,13 @@ void Forces::ClearGrids() {
 // ---------------------------------------------------------------------------
 // Moving the map contents
 
+// The cells, the per-hex values and the units move together, by the map's
+// even dx, so every hex keeps what stood on it.
 void Forces::ShiftMap(int dx, int dy, int newWidth, int newHeight) {
     const int w = std::max(1, newWidth);
     const int h = std::max(1, newHeight);
+    dx = EvenShift(dx);
+    ShiftResized(dx, dy, w, h);
     ShiftGrid(stacks, dx, dy, w, h, List<UnitState>());
     ShiftGrid(spotted[0], dx, dy, w, h, 0);
     ShiftGrid(spotted[1], dx, dy, w, h, 0);

@@ -178,9 +178,10 @@ public:
     void RecordCasualties(const Item* record, int x, int y, int men, bool horseMark,
                           bool materialMark);
     void TallyStrengths();
-    // Moves every per-hex value by (dx, dy) into grids of the new size, with
-    // the reinforcement hexes (kept on the map) and the A/I script targets
-    // (dropped when they leave it).
+    // Moves the map's cells and labels and every per-hex value by (dx, dy)
+    // into the new size, with the reinforcement hexes (kept on the map) and
+    // the A/I script targets (dropped when they leave it). An odd dx moves by
+    // the next even number away from zero, as the map's own shift does.
     void ShiftMap(int dx, int dy, int newWidth, int newHeight);
 
     // Victory points.

@@ -166,8 +166,12 @@ bool Forces::HasAdjacentEnemy(int x, int y, int side) const {
 
 int Forces::CasualtyWord(int x, int y, int force) const {
     int word = CasualtiesAt(x, y, force);
-    if (force >= 0 && force < 3 && (lossMarks(x, y) & (1u << force)) != 0) {
-        word |= CasualtyMarkBit;
+    if (force >= 0 && force < 3) {
+        // The count stays below the mark, or it would read back as one.
+        word = std::clamp(word, 0, CasualtyMarkBit - 1);
+        if ((lossMarks(x, y) & (1u << force)) != 0) {
+            word |= CasualtyMarkBit;
+        }
     }
     return word;
 }

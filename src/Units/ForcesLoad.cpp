@@ -5,26 +5,19 @@
 #include <istream>
 #include <locale>
 #include <ostream>
+#include <sstream>
+#include <string>
 
 #include "src/Units/BattleFileReader.h"
 #include "src/Units/BattleFileWriter.h"
 #include "src/Units/MapFile.h"
 #include "src/Units/OrderOfBattleFile.h"
 #include "src/Units/StateTexts.h"
+#include "src/Units/TextInput.h"
 #include "src/util/Dice.h"
 #include "src/util/Files.h"
 
 namespace {
-
-// The path of a game file as it is opened: as given when it exists there,
-// else under the home directory.
-std::string OpenablePath(const std::string& path) {
-    std::ifstream probe(path, std::ios::binary);
-    if (probe.is_open()) {
-        return path;
-    }
-    return HomeDirectory() + "/" + path;
-}
 
 // Opens a game file named in the battle, refusing names that leave their folder.
 bool OpenGameFile(const char* directory, const CharString& name, std::ifstream& in,
@@ -42,12 +35,23 @@ bool OpenGameFile(const char* directory, const CharString& name, std::ifstream& 
         error = *path + ": no such file";
         return false;
     }
-    in.open(OpenablePath(*path), std::ios::binary);
+    in.open(HomeFile(*path), std::ios::binary);
     in.imbue(std::locale::classic());
     if (!in.is_open()) {
         error = *path + ": cannot be opened";
         return false;
     }
+    return true;
+}
+
+bool ReadBattleText(Forces& forces, std::istream& in, bool currentFormat) {
+    in.imbue(std::locale::classic());
+    BattleFileReader reader(forces, in);
+    if (!reader.Read(currentFormat)) {
+        forces.loadError = reader.Error();
+        return false;
+    }
+    forces.loadError.clear();
     return true;
 }
 
@@ -124,14 +128,19 @@ bool Forces::LoadScenario(std::istream& in) {
 }
 
 bool Forces::ReadBattleFile(std::istream& in, bool currentFormat) {
-    in.imbue(std::locale::classic());
-    BattleFileReader reader(*this, in);
-    if (!reader.Read(currentFormat)) {
-        loadError = reader.Error();
+    std::string copy;
+    bool copied = false;
+    if (!FitsSizeCap(in, kMaxGameFileSize, copy, copied)) {
+        Reset();
+        loadError =
+            "the battle file is larger than " + std::to_string(kMaxGameFileSize >> 20) + " MB";
         return false;
     }
-    loadError.clear();
-    return true;
+    if (copied) {
+        std::istringstream text(copy);
+        return ReadBattleText(*this, text, currentFormat);
+    }
+    return ReadBattleText(*this, in, currentFormat);
 }
 
 bool Forces::WriteBattleFile(std::ostream& out) {

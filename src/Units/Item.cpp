@@ -22,11 +22,6 @@ Item* Item::Resolve(std::string_view) {
     return this;
 }
 
-bool Item::FindPath(const Item* record, std::string& path) const {
-    path.clear();
-    return record == this;
-}
-
 void Item::CollectLeaves(ItemList& list) {
     list.push_back(this);
 }

@@ -49,6 +49,9 @@ public:
     bool scaled;   // strengths came from an old file in scaled form
 
     CompoundItem* Parent() const { return parent_; }
+    // 0-based place among the parent's children (or the top-level records);
+    // -1 before the record is taken over.
+    int Place() const { return place_; }
 
     virtual int Kind() const = 0;
     // Reads the rest of the record's lines (after its code) from the file.
@@ -59,9 +62,6 @@ public:
     // The record a dotted path leads to from here; `rest` is the text after
     // this record's own index and its ".". Null when the path leads nowhere.
     virtual Item* Resolve(std::string_view rest);
-    // True when the record is this one or lies below it; `path` gets the
-    // dotted 1-based child indices from here down ("" for this one).
-    virtual bool FindPath(const Item* record, std::string& path) const;
     // Appends the non-formation records of this subtree.
     virtual void CollectLeaves(ItemList& list);
     // Appends the formations of this subtree.
@@ -104,7 +104,9 @@ protected:
 
 private:
     friend class CompoundItem;
+    friend class OrderOfBattle;
     CompoundItem* parent_;
+    int place_ = -1;
 };
 
 // A new record for a file code ("A" .. "B" formations, "L", "U", "S", "G");

@@ -4,6 +4,7 @@
 #include "src/Base/MapLayers.h"
 #include "src/Units/MapDescrambler.h"
 #include "src/Units/MapSeal.h"
+#include "src/Units/TextInput.h"
 #include "src/util/Files.h"
 #include "src/util/SaveFile.h"
 #include "src/util/StartUp.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr const char* kMagic = "GARVESSA MAP";
 constexpr const char* kIncludeWord = "include";
-// Far above the largest map's size, small enough to read whole.
-constexpr std::size_t kMaxFileSize = 16u << 20;
 constexpr int kMaxElevationBase = 30000;
 constexpr int kMaxElevationStep = 1000;
 
@@ -104,9 +103,9 @@ public:
 
     bool Read(std::istream& source, Map& out, int depth, std::string* error) {
         std::string content;
-        if (!Slurp(source, content))
-            return Fail(error, "the map file is larger than " + std::to_string(kMaxFileSize >> 20) +
-                                   " MB");
+        if (!ReadBounded(source, content, kMaxGameFileSize))
+            return Fail(error, "the map file is larger than " +
+                                   std::to_string(kMaxGameFileSize >> 20) + " MB");
         std::istringstream in(content);
         in.imbue(std::locale::classic());
         int version = 0;
@@ -123,16 +122,6 @@ public:
     }
 
 private:
-    static bool Slurp(std::istream& in, std::string& content) {
-        char buffer[65536];
-        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-            content.append(buffer, static_cast<std::size_t>(in.gcount()));
-            if (content.size() > kMaxFileSize)
-                return false;
-        }
-        return true;
-    }
-
     static bool ReadMagic(std::istream& in, int& version, std::string* error) {
         std::string line;
         const std::string magic = kMagic;
@@ -266,19 +255,28 @@ private:
         return ok || Fail(error, "in the included map " + name + ": " + inner);
     }
 
-    // The including file's labels go before the first label whose text is greater.
+    // The including file's labels go before the first label whose text is
+    // greater. Inserting them one by one in that way leaves them in stable
+    // text order, each before the first included label greater than it: a
+    // stable sort and one merge reach the same list.
     static bool ReadSortedLabels(std::istream& in, Map& map, std::string* error) {
         Map own(1, 1);
         const bool ok = ReadMapLabels(in, own);
-        int index = 0;
-        for (const MapLabel& label : own.Labels()) {
-            ++index;
-            Map::LabelNode* node = ListAt(map.Labels(), 1);
-            while (node != nullptr && !(node->value.text > label.text))
-                node = node->Next();
-            map.InsertLabelBefore(node, label);
+        std::vector<MapLabel> added(own.Labels().begin(), own.Labels().end());
+        const auto before = [](const MapLabel& a, const MapLabel& b) { return b.text > a.text; };
+        std::stable_sort(added.begin(), added.end(), before);
+        List<MapLabel> merged;
+        auto next = added.begin();
+        for (const MapLabel& label : map.Labels()) {
+            for (; next != added.end() && label.text > next->text; ++next)
+                ListAppend(merged, *next);
+            ListAppend(merged, label);
         }
-        return ok || Fail(error, "map label " + std::to_string(index + 1) + " cannot be read");
+        for (; next != added.end(); ++next)
+            ListAppend(merged, *next);
+        map.Labels() = std::move(merged);
+        return ok ||
+               Fail(error, "map label " + std::to_string(added.size() + 1) + " cannot be read");
     }
 
     fs::path MapsDirectory() const {

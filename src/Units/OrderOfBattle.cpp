@@ -52,6 +52,7 @@ const char* OrderOfBattle::NationName(int force) const {
 
 Item* OrderOfBattle::AddTopLevel(std::unique_ptr<Item> record) {
     Item* added = record.get();
+    added->place_ = TopLevelCount();
     topLevel_.push_back(std::move(record));
     const int force = added->force;
     if (force >= 0 && force < kMaxForces) {
@@ -74,22 +75,26 @@ Item* OrderOfBattle::TopRecord(int force) const {
     return force >= 0 && force < kMaxForces ? topRecord_[force] : nullptr;
 }
 
+// Up the parent chain, each step checked against its parent's list, so a
+// record outside this tree gives "0".
 std::string OrderOfBattle::ItemPath(const Item* record) const {
-    if (record == nullptr) {
+    std::vector<int> places;
+    const Item* node = record;
+    for (; node != nullptr && node->Parent() != nullptr; node = node->Parent()) {
+        if (node->Parent()->Child(node->Place()) != node) {
+            return "0";
+        }
+        places.push_back(node->Place());
+    }
+    if (node == nullptr || TopLevel(node->Place()) != node) {
         return "0";
     }
-    std::string below;
-    for (size_t i = 0; i < topLevel_.size(); ++i) {
-        if (topLevel_[i]->FindPath(record, below)) {
-            std::string path = std::to_string(i + 1);
-            if (!below.empty()) {
-                path += '.';
-                path += below;
-            }
-            return path;
-        }
+    std::string path = std::to_string(node->Place() + 1);
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        path += '.';
+        path += std::to_string(*place + 1);
     }
-    return "0";
+    return path;
 }
 
 Item* OrderOfBattle::FindItemByPath(std::string_view path) const {

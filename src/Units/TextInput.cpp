@@ -3,6 +3,7 @@
 #include "common/addons/lib/CharString.h"
 
 #include <istream>
+#include <string>
 
 int LineNumberAt(std::istream& in, long long at) {
     in.clear();
@@ -27,6 +28,32 @@ int LineNumberAt(std::istream& in, long long at) {
     return line;
 }
 
+bool FitsSizeCap(std::istream& in, std::size_t cap, std::string& copy, bool& copied) {
+    copied = false;
+    const std::streampos start = in.tellg();
+    if (start != std::streampos(-1) && in.seekg(0, std::ios::end)) {
+        const std::streampos end = in.tellg();
+        in.seekg(start);
+        if (end != std::streampos(-1) && in) {
+            return static_cast<std::size_t>(end - start) <= cap;
+        }
+    }
+    in.clear();
+    copied = true;
+    return ReadBounded(in, copy, cap);
+}
+
+bool ReadBounded(std::istream& in, std::string& content, std::size_t cap) {
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (content.size() > cap) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ReadLineRest(std::istream& in, CharString& text) {
     if (in.fail()) {
         return false;
@@ -40,15 +67,8 @@ bool ReadLineRest(std::istream& in, CharString& text) {
         in.get();
     }
     text.ReadLine(in, '\n');
-    // Every trailing CR goes, not only the line end's: a name written back
-    // without them reads the same again.
-    std::string_view rest = text.View();
-    while (!rest.empty() && rest.back() == '\r') {
-        rest.remove_suffix(1);
-    }
-    if (rest.size() != text.View().size()) {
-        text = CharString(rest);
-    }
+    // Every CR, not one: a name saved and read again stays the same.
+    text.StripAllTrailing('\r');
     if (in.fail() && in.eof() && text.Length() == 0) {
         // The input ended right after the separator.
         in.clear(std::ios::eofbit);

@@ -1,7 +1,9 @@
 #pragma once
 // Helpers shared by the readers of our text files.
+#include <cstddef>
 #include <iosfwd>
 #include <locale>
+#include <string>
 
 class CharString;
 
@@ -9,6 +11,18 @@ class CharString;
 // by default the position the stream has reached; 0 when the stream cannot
 // tell its position. Clears the stream's state.
 int LineNumberAt(std::istream& in, long long position = -1);
+
+// The largest map, battle or scenario file read: far above the largest
+// real one, small enough to read whole.
+inline constexpr std::size_t kMaxGameFileSize = 16u << 20;
+
+// True when what is left of the stream fits `cap` bytes. A stream that can
+// seek is measured without reading; another is read into `copy` (then true
+// only when it ended within the cap, and the caller reads `copy`).
+bool FitsSizeCap(std::istream& in, std::size_t cap, std::string& copy, bool& copied);
+
+// The whole rest of the stream into `content`; false once it passes `cap`.
+bool ReadBounded(std::istream& in, std::string& content, std::size_t cap);
 
 // Reads the text field that ends a record line: one separating blank (or
 // tab) is dropped, then the rest of the line up to its end (every trailing CR

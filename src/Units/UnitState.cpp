@@ -181,8 +181,11 @@ bool UnitState::Read(std::istream& in, const OrderOfBattle& oob, bool withSecond
 }
 
 void UnitStateText(const UnitState& unit, std::ostream& out, const OrderOfBattle& oob) {
+    // A read 0 means full strength and a read negative one 0, so an empty
+    // unit goes out as -1: old and new readers both take it back as 0.
+    const int strength = unit.strength == 0 ? -1 : unit.strength;
     out << oob.ItemPath(unit.item) << ' ' << unit.facing.Value() << ' ' << unit.position.Value()
-        << ' ' << unit.strength << ' ' << unit.value16 << ' ' << unit.value20 << ' '
+        << ' ' << strength << ' ' << unit.value16 << ' ' << unit.value20 << ' '
         << (unit.flags & ~UnitFlag::DeclaredMelee) << ' ' << unit.flags2;
 }
 

@@ -4,7 +4,6 @@
 #include "src/Units/Weapons.h"
 #include "src/util/Files.h"
 
-#include <filesystem>
 #include <fstream>
 #include <istream>
 
@@ -21,6 +20,7 @@ void ReadWeaponNames(std::istream& in, WeaponNames& names) {
             in.get(); // the separator, or the line end of a letter without a name
             if (next != '\n') {
                 name.ReadLine(in, '\n');
+                name.StripAllTrailing('\r');
             }
         }
         const int index = Weapons::CodeIndex(code);
@@ -37,11 +37,7 @@ const CharString& WeaponName(char code) {
     WeaponNames& names = GetProcessState().weaponNames;
     if (!names.loaded) {
         names.loaded = true;
-        std::filesystem::path path = GameFile(DataDirectoryName, "weapon.dat");
-        if (!HomeDirectory().empty()) {
-            path = std::filesystem::path(HomeDirectory()) / path;
-        }
-        std::ifstream in(path);
+        std::ifstream in(HomeFile(GameFile(DataDirectoryName, "weapon.dat")));
         if (in) {
             ReadWeaponNames(in, names);
         }

@@ -78,17 +78,19 @@ std::optional<std::string> StoredGameFile(std::string_view directory, std::strin
     return GameFile(directory, name);
 }
 
+std::string HomeFile(std::string_view path) {
+    const std::filesystem::path p = WithSlashes(path);
+    const std::string& home = HomeDirectory();
+    if (home.empty() || p.is_absolute())
+        return p.string();
+    return (std::filesystem::path(home) / p).string();
+}
+
 bool FileExists(const char* path) {
     if (!path || !*path)
         return false;
     std::error_code ec;
-    const std::filesystem::path p = WithSlashes(path);
-    if (std::filesystem::exists(std::filesystem::symlink_status(p, ec)))
-        return true;
-    const std::string& home = HomeDirectory();
-    if (home.empty() || p.is_absolute())
-        return false;
-    return std::filesystem::exists(std::filesystem::symlink_status(home / p, ec));
+    return std::filesystem::exists(std::filesystem::symlink_status(HomeFile(path), ec));
 }
 
 bool FileExists(const std::string& path) {

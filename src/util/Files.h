@@ -36,7 +36,12 @@ std::optional<std::string> StoredGameFile(std::string_view directory, std::strin
 // True for a relative name that stays inside its folder (either separator).
 bool IsContainedName(std::string_view name);
 
-// The path exists, or exists under the home directory.
+// Where a data name (a relative path such as "Maps/x.map", either
+// separator) is opened: under the home directory only, never the working
+// directory. An absolute path, or any path while no home is set, as it is.
+std::string HomeFile(std::string_view path);
+
+// The HomeFile of the path exists.
 bool FileExists(const char* path);
 bool FileExists(const std::string& path);
 

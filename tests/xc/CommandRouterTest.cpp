@@ -35,4 +35,18 @@ TEST(CommandRouter, AnUpdateHandlerMayDisableAHandledCommand) {
     EXPECT_EQ(state.text, "Save");
 }
 
+// An accelerator ran a command whose menu showed it disabled.
+TEST(CommandRouter, ADisabledCommandDoesNotRun) {
+    CommandRouter router;
+    int runs = 0;
+    bool enabled = false;
+    router.On(104, [&](int) { ++runs; });
+    router.OnUpdate(104, [&](int, CommandState& s) { s.enabled = enabled; });
+    EXPECT_FALSE(router.Dispatch(104));
+    EXPECT_EQ(runs, 0);
+    enabled = true;
+    EXPECT_TRUE(router.Dispatch(104));
+    EXPECT_EQ(runs, 1);
+}
+
 } // namespace

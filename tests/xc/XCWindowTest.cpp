@@ -4,6 +4,8 @@
 #include "xc/XCFileDialog.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -332,6 +334,28 @@ struct InitialName {
     const char* defaultName;
     const char* expected;
 };
+
+// A command runs only when its update enables it, whichever way it is asked for.
+TEST_F(XCWindowTest, ADisabledCommandRunsNeitherFromTheMenuNorDirectly) {
+    constexpr int kCommand = 5001;
+    int runs = 0;
+    bool enabled = false;
+    window.Commands().On(kCommand, [&](int) { ++runs; });
+    window.Commands().OnUpdate(kCommand, [&](int, CommandState& s) { s.enabled = enabled; });
+    QMenuBar bar;
+    QMenu* menu = bar.addMenu("Game");
+    QAction* action = menu->addAction("Act");
+    action->setData(kCommand);
+    window.AttachMenuBar(&bar);
+
+    emit bar.triggered(action);
+    EXPECT_FALSE(window.ExecuteCommand(kCommand));
+    EXPECT_EQ(runs, 0);
+    enabled = true;
+    emit bar.triggered(action);
+    EXPECT_TRUE(window.ExecuteCommand(kCommand));
+    EXPECT_EQ(runs, 2);
+}
 
 TEST(XCFileDialog, InitialFileNameJoinsTheWorkingDirectoryTheFolderAndTheName) {
     const InitialName cases[] = {

@@ -95,6 +95,12 @@ void CharString::StripTrailing(char c) {
     }
 }
 
+void CharString::StripAllTrailing(char c) {
+    while (!text_.empty() && text_.back() == c) {
+        text_.pop_back();
+    }
+}
+
 CharString ConcatStrings(const char* left, const char* right) {
     CharString result(left);
     result += right;

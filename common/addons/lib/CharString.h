@@ -45,6 +45,8 @@ public:
     bool IsBlank() const;
     // Removes the last character when it is the given one.
     void StripTrailing(char c);
+    // Removes every copy of the character at the end.
+    void StripAllTrailing(char c);
 
 private:
     std::string text_; // never holds a NUL

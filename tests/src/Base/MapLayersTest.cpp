@@ -203,6 +203,7 @@ TEST_F(MapLayersTest, LabelLines) {
         {"1.5 2 0 0 0 Kettlebrook", true, 1.5, 2, 0, "Kettlebrook"},
         {"3 4 1 2 3  two blanks", true, 3, 4, 1, " two blanks"},
         {"3 4 1 2 3 text ending in CR\r", true, 3, 4, 1, "text ending in CR"},
+        {"3 4 1 2 3 several CRs\r\r\r", true, 3, 4, 1, "several CRs"}, // else unwritable
         {"0 0 0 0 0 ", true, 0, 0, 0, ""},
         {"0 0 0 0 0", true, 0, 0, 0, ""},
         {"+2 -0.25 -7 0 0 signs", true, 2, -0.25, -7, "signs"},

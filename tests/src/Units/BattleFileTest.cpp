@@ -2,9 +2,14 @@
 // version gates of old files, and the faults that must fail a read.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <istream>
 #include <limits>
 #include <memory>
+#include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/Ai/Control.h"
@@ -252,6 +257,42 @@ TEST_F(BattleFileTest, Version3StrengthsBridgesAndDetachmentsAreBroughtUpToDate)
     EXPECT_EQ(arriving.strength, 300);
 }
 
+// Before detachment marks, the unit a detachment came from is the first unit
+// of its record in column, row and stack order, or the first run of
+// extended-line halves. A detachment's flag is 8388608, a half's 4194304.
+TEST_F(BattleFileTest, Version3DetachmentParentsAreTheFirstUnitsOfTheirRecord) {
+    struct Marked {
+        int x, y, position;
+        bool parent;
+    };
+    struct Case {
+        const char* units;
+        std::vector<Marked> expected;
+    };
+    const Case cases[] = {
+        {"1 1.2.2 2 2 4 0 0 8388608 1 2\n1 1.2.2 2 2 24 0 0 0 3 1\n1 1.2.2 2 2 24 0 0 0 2 4\n",
+         {{2, 4, 1, true}, {3, 1, 1, false}, {1, 2, 1, false}}},
+        {"1 1.2.2 2 2 12 0 0 4194304 1 1\n1 1.2.2 2 2 12 0 0 4194304 1 1\n"
+         "1 1.2.2 2 2 4 0 0 8388608 1 2\n",
+         {{1, 1, 1, true}, {1, 1, 2, true}}},
+        {"1 1.2.2 2 2 24 0 0 0 1 1\n1 1.2.2 2 2 4 0 0 8388608 1 2\n"
+         "1 1.2.2 2 2 4 0 0 8388608 4 2\n1 1.2.2 2 2 24 0 0 0 5 1\n",
+         {{1, 1, 1, true}, {5, 1, 1, false}, {4, 2, 1, false}}},
+        {"1 1.2.2 2 2 24 0 0 0 1 1\n1 1.2.3 2 2 4 0 0 8388608 1 2\n",
+         {{1, 1, 1, false}, {1, 2, 1, false}}},
+    };
+    const std::string from = "1 1.2.2 2 2 24 3 0 0 1 1\n1 1.2.2 2 2 4 0 0 8388608 1 2\n";
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Load(Scenario()));
+        ASSERT_TRUE(Load(Replaced(BattleDataText("Saves/v3.btl"), from, c.units), false))
+            << engine->loadError;
+        for (const Marked& m : c.expected) {
+            EXPECT_EQ(UnitAt(m.x, m.y, m.position).Has(UnitFlag::DetachmentParent), m.parent)
+                << c.units << "unit " << m.position << " at " << m.x << " " << m.y;
+        }
+    }
+}
+
 // Old files hold strengths in larger units; a hostile value must not overflow
 // when it is brought up to date.
 TEST_F(BattleFileTest, Version3ScalingOfHugeValuesStaysInRange) {
@@ -275,6 +316,92 @@ TEST_F(BattleFileTest, ACrLfScenarioReadsAsItsLfForm) {
     EXPECT_EQ(engine->mapFileName, "Maps/Tiny.map");
     EXPECT_EQ(engine->aiScripts[1].name, "Rush the Village");
     EXPECT_EQ(SaveText(*engine), BattlePart());
+}
+
+// A name read with one CR dropped and written with the rest lost a CR on
+// every save and never settled.
+TEST_F(BattleFileTest, NamesEndingInSeveralCRsReadWithoutThem) {
+    const char* const names[][2] = {
+        {"Tiny Crossing\n", "Tiny Crossing\r\r\r\n"},
+        {"1 Hold the Ford\n", "1 Hold the Ford\r\r\n"},
+        {"2 Rush the Village\n", "2 Rush the Village\r\r\n"},
+        {"Tiny.oob\n", "Tiny.oob\r\r\n"},
+    };
+    for (const auto& name : names) {
+        ASSERT_TRUE(Load(Replaced(Scenario(), name[0], name[1]))) << engine->loadError;
+        EXPECT_EQ(SaveText(*engine), BattlePart()) << name[0];
+    }
+}
+
+// A read 0 means full strength, so an empty unit saved as 0 came back full.
+TEST_F(BattleFileTest, AStrengthOf0SavesAsMinus1AndReadsBackAs0) {
+    ASSERT_TRUE(Load(Scenario()));
+    std::vector<UnitState*> units = {&ListAt(engine->stacks(0, 2), 1)->value,
+                                     &ListAt(engine->stacks(1, 1), 2)->value,
+                                     &ListAt(engine->eliminated, 1)->value};
+    for (UnitState* unit : units) {
+        unit->strength = 0;
+    }
+    const std::string saved = SaveText(*engine);
+    EXPECT_NE(saved.find("\n1 1.2.2 2 2 -1 "), std::string::npos) << saved;
+    ASSERT_TRUE(Load(saved)) << engine->loadError;
+    EXPECT_EQ(ListAt(engine->stacks(0, 2), 1)->value.strength, 0) << "the supply train";
+    EXPECT_EQ(ListAt(engine->stacks(1, 1), 2)->value.strength, 0) << "the battalion";
+    EXPECT_EQ(ListAt(engine->eliminated, 1)->value.strength, 0);
+    EXPECT_EQ(SaveText(*engine), saved);
+}
+
+// Bit 0x4000 of the words of forces 0-2 is the hex's loss mark: a count that
+// reaches it read back as a smaller count and a mark.
+TEST_F(BattleFileTest, CasualtyCountsStayBelowTheLossMark) {
+    struct Case {
+        int count;
+        bool marked;
+        int readBack;
+    };
+    const Case cases[] = {
+        {20000, false, 16383}, {20000, true, 16383}, {16383, false, 16383},
+        {16384, false, 16383}, {-5, true, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Load(Scenario()));
+        engine->casualties[0](2, 2) = c.count;
+        engine->lossMarks(2, 2) = static_cast<std::uint8_t>(c.marked ? 1 : 0);
+        ASSERT_TRUE(Load(SaveText(*engine))) << engine->loadError;
+        EXPECT_EQ(engine->CasualtiesAt(2, 2, 0), c.readBack) << c.count;
+        EXPECT_EQ(engine->lossMarks(2, 2) & 1, c.marked ? 1 : 0) << c.count;
+        EXPECT_EQ(engine->CasualtiesAt(2, 2, 1), 45) << "the next force keeps its count";
+    }
+}
+
+// A stream that cannot seek, as a pipe.
+class UnseekableText : public std::streambuf {
+public:
+    explicit UnseekableText(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+private:
+    std::string text_;
+};
+
+// A map stops at 16 MB; a battle or scenario file had no cap at all.
+TEST_F(BattleFileTest, AFileOver16MBFailsBeforeItIsRead) {
+    const std::string padded = BattlePart() + std::string((16u << 20) - BattlePart().size(), ' ');
+    for (const std::string& text : {padded, padded + " "}) {
+        const bool fits = text.size() <= (16u << 20);
+        std::istringstream seekable(text);
+        UnseekableText pipe(text);
+        std::istream unseekable(&pipe);
+        for (std::istream* in : {static_cast<std::istream*>(&seekable), &unseekable}) {
+            EXPECT_EQ(engine->ReadBattleFile(*in, true), fits) << engine->loadError;
+            if (!fits) {
+                EXPECT_EQ(engine->loadError, "the battle file is larger than 16 MB");
+                EXPECT_EQ(engine->title, "") << "the engine is left reset";
+                EXPECT_FALSE(engine->HexHasUnits(1, 1));
+            }
+        }
+    }
 }
 
 TEST_F(BattleFileTest, AVersion12SpottedRecordSetsBothSides) {

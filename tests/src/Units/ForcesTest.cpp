@@ -345,6 +345,37 @@ TEST(ForcesScenarioTest, ANewScenarioKeepsTheOrdersOfOneDrawnScript) {
     EXPECT_TRUE(drawn[0] && drawn[1] && drawn[2]) << "forty seeds draw every script";
 }
 
+// The per-hex values moved by an odd dx while the map's cells moved by the
+// next even one, and the map kept its old size under grids of the new one.
+TEST_F(ForcesTest, ShiftMapMovesCellsAndUnitsTogetherByTheSameEvenDx) {
+    struct Case {
+        int dx, dy;
+        int movedX; // where the unit of column 2 lands
+    };
+    const Case cases[] = {{1, 0, 4}, {2, 1, 4}, {-1, 0, 0}, {-3, 0, -2}};
+    for (const Case& c : cases) {
+        LoadSmallBattle();
+        Place(engine, "1.2.2", 2, 1);
+        engine.SetTerrain(2, 1, kMarsh);
+        engine.ShiftMap(c.dx, c.dy, 7, 5);
+        EXPECT_EQ(engine.Width(), 7) << "the map takes the new size with its grids";
+        EXPECT_EQ(engine.Height(), 5);
+        EXPECT_EQ(engine.stacks.Width(), 7);
+        if (c.movedX < 0) {
+            for (int x = 0; x < 7; ++x) {
+                for (int y = 0; y < 5; ++y) {
+                    EXPECT_FALSE(engine.HexHasUnits(x, y)) << "the unit left the map, dx " << c.dx;
+                }
+            }
+            continue;
+        }
+        const int y = 1 + c.dy;
+        EXPECT_EQ(ListCount(engine.stacks(c.movedX, y)), 1) << c.dx;
+        EXPECT_EQ(engine.TerrainAt(c.movedX, y), kMarsh)
+            << "the cell went with its unit, dx " << c.dx;
+    }
+}
+
 TEST_F(ForcesTest, ShiftMapMovesEveryHexValueIntoTheNewSize) {
     LoadSmallBattle();
     Place(engine, "1.2.2", 1, 1);

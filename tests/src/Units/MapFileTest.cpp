@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/addons/lib/ProcessState.h"
 #include "src/Base/MapLayers.h"
@@ -269,6 +271,51 @@ TEST_F(MapIncludeTest, IncludeShiftsResizesAndSortsTheLabelsIn) {
     Map fromStream;
     ASSERT_TRUE(ReadMapFile(in, fromStream, {}, &error)) << error;
     EXPECT_TRUE(SameMap(map, fromStream));
+}
+
+// Each added label goes before the first label, included or added before it,
+// whose text is greater; the included ones keep their order, even unsorted.
+// The tag after "@" is the label's column, to tell equal texts apart.
+TEST_F(MapIncludeTest, AddedLabelsGoBeforeTheFirstGreaterTextAndEqualOnesKeepTheirOrder) {
+    struct Case {
+        std::vector<std::string> included;
+        std::vector<std::string> added;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{"M@1", "C@1", "X@1"},
+         {"A@2", "D@2", "C@2", "Z@2", "C@3"},
+         {"A@2", "C@2", "C@3", "D@2", "M@1", "C@1", "X@1", "Z@2"}},
+        {{}, {"b@1", "a@1", "b@2"}, {"a@1", "b@1", "b@2"}},
+        {{"b@1", "a@1"}, {}, {"b@1", "a@1"}},
+        {{"Q@1", "Q@2"}, {"Q@3", "P@3", "R@3"}, {"P@3", "Q@1", "Q@2", "Q@3", "R@3"}},
+    };
+    const auto line = [](const std::string& tagged) {
+        const auto at = tagged.find('@');
+        return tagged.substr(at + 1) + " 0.5 0 0 0 " + tagged.substr(0, at) + "\n";
+    };
+    for (const Case& c : cases) {
+        Map base(4, 4);
+        for (const std::string& tagged : c.included) {
+            MapLabel label;
+            label.position = {std::stod(tagged.substr(tagged.find('@') + 1)), 0.5};
+            label.text = CharString(tagged.substr(0, tagged.find('@')));
+            base.AddLabel(label);
+        }
+        WriteMap("base.map", base, 2);
+        std::string added;
+        for (const std::string& tagged : c.added)
+            added += line(tagged);
+        home_.Write("Maps/with.map", Include("base.map", "0 0 4 4", added));
+        Map map;
+        std::string error;
+        ASSERT_TRUE(Load("with.map", map, error)) << error;
+        std::vector<std::string> got;
+        for (const MapLabel& label : map.Labels())
+            got.push_back(std::string(label.text.View()) + "@" +
+                          std::to_string(static_cast<int>(label.position.x)));
+        EXPECT_EQ(got, c.expected);
+    }
 }
 
 TEST_F(MapIncludeTest, SelfIncludesCyclesAndDeepNestingAreRefused) {

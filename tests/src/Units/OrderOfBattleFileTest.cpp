@@ -113,10 +113,13 @@ TEST(OrderOfBattleFileTest, OldVersionsStoreInfantryCavalryAndSupplyScaled) {
 TEST(OrderOfBattleFileTest, FilesWrittenElsewhereAndWithoutIndentRead) {
     OrderOfBattle oob;
     ASSERT_TRUE(Read("2\r\nFrench A Armee\r\nBegin\r\nL 4 4 4 General Navailhe\r\n"
-                     "U 500 4 I M 0 0 Ligne\r\nEnd\r\nFrench S 500 0",
+                     "U 500 4 I M 0 0 Ligne\r\nU 300 4 I M 0 0 Voltigeurs\r\r\r\n"
+                     "End\r\nFrench S 500 0",
                      oob));
     EXPECT_EQ(oob.FindItemByPath("1")->name, "Armee") << "the trailing CR is dropped";
     EXPECT_EQ(oob.FindItemByPath("1.2")->name, "Ligne");
+    EXPECT_EQ(oob.FindItemByPath("1.3")->name, "Voltigeurs")
+        << "every trailing CR is dropped, or each save would keep one more";
     EXPECT_EQ(oob.FindItemByPath("2")->name, "") << "a last line may end the file";
 }
 

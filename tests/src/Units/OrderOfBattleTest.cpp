@@ -69,6 +69,20 @@ TEST_F(PathTest, PathsAreOneBasedChildIndicesFromTheTopLevelList) {
     EXPECT_EQ(oob.ItemPath(nullptr), "0");
 }
 
+// The path is built up the parent chain; a record that only looks like one
+// of ours is still not in the tree.
+TEST_F(PathTest, RecordsOutsideTheTreeHaveNoPathWhateverTheirParents) {
+    UnitItem unadded(kFrench, 1, static_cast<CompoundItem*>(tops[1]->Child(0)), false);
+    EXPECT_EQ(oob.ItemPath(&unadded), "0") << "a parent set but never added";
+    OrderOfBattle other;
+    auto* top = static_cast<CompoundItem*>(
+        other.AddTopLevel(std::make_unique<CompoundItem>(kCorps, kFrench, 1, nullptr, false)));
+    Item* child = top->AddChild(std::make_unique<UnitItem>(kFrench, 1, top, false));
+    EXPECT_EQ(other.ItemPath(child), "1.1");
+    EXPECT_EQ(oob.ItemPath(child), "0") << "a record of another order of battle";
+    EXPECT_EQ(oob.ItemPath(top), "0");
+}
+
 TEST_F(PathTest, PathsThatLeadNowhereGiveNull) {
     for (const char* path : {"0", "", "x", "4", "-1", "2.0", "2.3", "2.1.4", "2.", "2.x"}) {
         EXPECT_EQ(oob.FindItemByPath(path), nullptr) << path;

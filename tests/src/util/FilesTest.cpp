@@ -78,6 +78,23 @@ TEST(FilesTest, FileExistsAlsoLooksUnderTheHomeDirectory) {
     EXPECT_FALSE(FileExists(static_cast<const char*>(nullptr)));
 }
 
+// A data name is looked up under the home folder only, never the working one.
+TEST(FilesTest, DataNamesResolveAgainstTheHomeFolderOnly) {
+    TestHome work;
+    work.Write("Maps/w.map", "x");
+    work.Write("home/Maps/h.map", "x");
+    const std::string home = (work.Path() / "home").string();
+    SetHomeDirectory(home);
+    EXPECT_FALSE(FileExists("Maps/w.map")) << "found in the working folder";
+    EXPECT_TRUE(FileExists("Maps/h.map"));
+    EXPECT_TRUE(FileExists("Maps\\h.map"));
+    EXPECT_EQ(HomeFile("Maps/h.map"), home + "/Maps/h.map");
+    EXPECT_EQ(HomeFile("Maps\\h.map"), home + "/Maps/h.map");
+    EXPECT_EQ(HomeFile("/abs/x.map"), "/abs/x.map");
+    SetHomeDirectory("");
+    EXPECT_EQ(HomeFile("Maps/w.map"), "Maps/w.map") << "no home: the working folder";
+}
+
 TEST(FilesTest, ProgramNameDropsTheFolderAndBaseNameTheExtension) {
     TestHome home;
     struct Case {

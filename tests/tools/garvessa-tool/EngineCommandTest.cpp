@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -48,6 +49,30 @@ TEST(EngineCommandTest, LoadPrintsASummaryOrFailsWithTheReason) {
 
     EXPECT_NE(RunTool(home, "engine load small.map", ToolErr::IntoOut).code, 0);
     EXPECT_NE(RunTool(home, "engine", ToolErr::IntoOut).code, 0);
+}
+
+// A "Maps" folder in the working folder was read in place of the home's.
+TEST(EngineCommandTest, TheHomeFolderWinsOverTheWorkingFolder) {
+    testing_support::TestHome work;
+    work.Write("Maps/small.map", PlainMap(7, 5));
+    work.Write("OOBs/small.oob", testing_support::kSmallOrderOfBattle);
+    work.Write("elsewhere/Maps/small.map", PlainMap(4, 3));
+    work.Write("elsewhere/OOBs/small.oob", testing_support::kSmallOrderOfBattle);
+    const ToolRun run = RunTool(work,
+                                "engine load --home '" + (work.Path() / "elsewhere").string() +
+                                    "' small.map small.oob",
+                                ToolErr::IntoOut);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find(": 4 x 3 hexes"), std::string::npos) << run.out;
+
+    work.Write("elsewhere/OOBs/small.oob", "");
+    std::filesystem::remove(work.Path() / "elsewhere/Maps/small.map");
+    const ToolRun missing = RunTool(work,
+                                    "engine load --home '" + (work.Path() / "elsewhere").string() +
+                                        "' small.map small.oob",
+                                    ToolErr::IntoOut);
+    EXPECT_NE(missing.code, 0);
+    EXPECT_NE(missing.out.find("Maps/small.map: no such file"), std::string::npos) << missing.out;
 }
 
 } // namespace
