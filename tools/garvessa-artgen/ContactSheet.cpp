@@ -1,11 +1,14 @@
 #include "tools/garvessa-artgen/ContactSheet.h"
 
 #include "tools/garvessa-artgen/Paint.h"
+#include "view/HexMetrics.h"
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -55,6 +58,94 @@ void NumberCells(QPainter& p, QPoint at, const ArtOutput::Shown& s) {
     }
 }
 
+const QImage* Find(const ArtOutput& out, const QString& name) {
+    for (const auto& s : out.ShownPictures())
+        if (s.name == name)
+            return &s.image;
+    return nullptr;
+}
+
+QImage Transparent(const QImage& keyed) {
+    QImage image = keyed.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((row[x] & 0xFFFFFF) == (art::kKey.rgb() & 0xFFFFFF))
+                row[x] = 0;
+    }
+    return image;
+}
+
+// A patch of map in the three 2D modes and styles, drawn from the sheets as
+// the view draws them, to judge the art at its real size.
+QImage MapPreview(const ArtOutput& out) {
+    constexpr int kColumns = 9, kRows = 3;
+    const char* grounds[] = {"50", "100", "200"};
+    const char* symbols[] = {"25", "50", "100"};
+    QImage preview(2200, 3 * 240, QImage::Format_RGB32);
+    preview.fill(QColor(30, 30, 30));
+    QPainter p(&preview);
+    int top = 10;
+    for (int mode = 0; mode < 3; ++mode) {
+        const HexMetrics& m = MetricsOfMode(mode);
+        const QImage* ground = Find(out, QString("Map/2DGround%1.bmp").arg(grounds[mode]));
+        int left = 10;
+        for (char style : {'a', 'b', 'c'}) {
+            const QImage* sheet =
+                Find(out, QString("Map/2DSymbols%1%2.bmp").arg(symbols[mode]).arg(style));
+            if (!ground || !sheet)
+                return {};
+            const QImage cells = Transparent(*sheet);
+            const int groundCell = m.atlasCellSize, symbolCell = mode == 2 ? 64 : 32;
+            auto centre = [&](int x, int y) {
+                return QPoint(left + m.columnPitch * (x + 1),
+                              top + (x % 2 ? m.halfHeight : m.rowPitch) + y * m.rowPitch);
+            };
+            for (int x = 0; x < kColumns; ++x)
+                for (int y = 0; y < kRows; ++y) {
+                    const int code =
+                        std::array{1, 1, 3, 10, 8, 1, 4, 9, 2}[size_t((x + y * 2) % 9)];
+                    const QPoint c = centre(x, y);
+                    // Ground cells are squares; the hex region cuts them.
+                    QPainterPath hex;
+                    hex.addPolygon(art::Hexagon(c, m.columnPitch - m.vertexInset + 0.5,
+                                                m.halfHeight + 0.5, m.vertexInset + 0.5));
+                    p.setClipPath(hex);
+                    p.drawImage(c - QPoint(groundCell / 2, groundCell / 2), *ground,
+                                QRect(code * groundCell, 0, groundCell, groundCell));
+                    p.setClipping(false);
+                }
+            auto cell = [&](QPoint c, int n) {
+                p.drawImage(
+                    c - QPoint(symbolCell / 2, symbolCell / 2), cells,
+                    QRect(n % 12 * symbolCell, n / 12 * symbolCell, symbolCell, symbolCell));
+            };
+            for (int x = 0; x < kColumns; ++x)
+                for (int y = 0; y < kRows; ++y) {
+                    if ((x + y) % 2)
+                        continue;
+                    const int colour = (x / 2 + y) % 6;
+                    const int kinds[] = {48, 60, 72, 144, 276, 204};
+                    const QPoint c = centre(x, y);
+                    const int step = mode == 0 ? 1 : mode == 1 ? 2 : 4;
+                    cell(c + QPoint(-step, step), 12 + 4 * colour);
+                    cell(c, 12 + 4 * colour + (x == 4 ? 1 : 0));
+                    const int base = kinds[(x + y) % 6];
+                    cell(c, base == 276 ? 277 : base + (x + y) % 6);
+                }
+            p.setPen(QColor(99, 99, 99));
+            for (int x = 0; x < kColumns; ++x)
+                for (int y = 0; y < kRows; ++y)
+                    p.drawPolygon(art::Hexagon(centre(x, y), m.columnPitch - m.vertexInset,
+                                               m.halfHeight, m.vertexInset));
+            left += m.columnPitch * (kColumns + 2);
+        }
+        top += m.rowPitch * (kRows + 1) + 10;
+    }
+    p.end();
+    return preview.copy(0, 0, preview.width(), top);
+}
+
 } // namespace
 
 bool WriteContactSheet(const ArtOutput& out, const std::filesystem::path& file) {
@@ -64,7 +155,8 @@ bool WriteContactSheet(const ArtOutput& out, const std::filesystem::path& file) 
         QPoint at;
     };
     std::vector<Placed> placed;
-    int x = kGap, y = kGap, shelf = 0;
+    const QImage preview = MapPreview(out);
+    int x = kGap, y = kGap + preview.height() + kGap, shelf = 0;
     for (const auto& s : out.ShownPictures()) {
         const int w = std::max(int(s.image.width() * s.scale), 150);
         const int h = int(s.image.height() * s.scale) + kLabel;
@@ -80,6 +172,7 @@ bool WriteContactSheet(const ArtOutput& out, const std::filesystem::path& file) 
     QImage sheet(kWidth, y + shelf + kGap, QImage::Format_RGB32);
     sheet.fill(QColor(60, 64, 70));
     QPainter p(&sheet);
+    p.drawImage(kGap, kGap, preview);
     for (const Placed& pl : placed) {
         p.setFont(art::Sans(12, false));
         p.setPen(QColor(240, 240, 240));

@@ -237,41 +237,54 @@ void Portrait(QPainter& p, int nation, int variant, bool anonymous) {
     p.drawRect(QRectF(18, 36, 11, 6));
     if (anonymous) {
         p.setBrush(QColor(60, 60, 64));
-        p.drawEllipse(QPointF(23.5, 24), 10, 12);
+        p.drawEllipse(QPointF(23.5, 25), 9, 11);
         return;
     }
     const std::array<QColor, 4> hair{QColor(60, 40, 24), QColor(30, 26, 24), QColor(150, 150, 150),
                                      QColor(150, 96, 50)};
     const QColor h = hair[static_cast<size_t>(variant % 4)];
+    p.setBrush(h); // hair behind the face
+    p.drawEllipse(QPointF(23.5, 22), 10, 8);
     p.setBrush(QColor(226 - variant * 3, 184 - variant * 2, 146 - variant * 2));
-    p.drawEllipse(QPointF(23.5, 25), 9, 11);
+    p.drawEllipse(QPointF(23.5, 27), 8.5, 10);
+    p.setPen(Qt::NoPen);
     p.setBrush(h);
-    if (variant % 3 != 2) { // whiskers
-        p.drawRect(QRectF(14, 24, 3, 8));
-        p.drawRect(QRectF(30, 24, 3, 8));
+    if (variant % 3 != 2) { // side whiskers
+        p.drawRect(QRectF(15.5, 24, 2.5, 6));
+        p.drawRect(QRectF(29, 24, 2.5, 6));
     }
-    if (variant % 2 == 0) // a moustache
-        p.drawRect(QRectF(19, 30, 9, 2));
+    if (variant % 2 == 0) { // a moustache
+        QPainterPath m;
+        m.moveTo(18, 32.5);
+        m.quadTo(23.5, 29.5, 29, 32.5);
+        m.quadTo(23.5, 31.5, 18, 32.5);
+        p.drawPath(m);
+    }
     p.setBrush(kInk);
-    p.drawEllipse(QPointF(20, 23), 1.2, 1.2);
-    p.drawEllipse(QPointF(27, 23), 1.2, 1.2);
+    p.drawEllipse(QPointF(20.5, 25), 1.1, 1.1);
+    p.drawEllipse(QPointF(26.5, 25), 1.1, 1.1);
+    p.setPen(QPen(QColor(130, 70, 60), 0.9));
+    p.drawLine(QPointF(21, 34.5), QPointF(26, 34.5));
     // A bicorne worn athwart, or fore and aft, with a cockade.
+    p.setPen(QPen(kInk, 1));
     p.setBrush(QColor(26, 24, 24));
+    QPainterPath hat;
     if (variant % 2 == 0) {
-        QPainterPath hat;
-        hat.moveTo(6, 16);
-        hat.quadTo(23.5, -2, 41, 16);
-        hat.quadTo(23.5, 10, 6, 16);
-        p.drawPath(hat);
+        hat.moveTo(2, 19);
+        hat.quadTo(23.5, -6, 45, 19);
+        hat.quadTo(23.5, 12, 2, 19);
     } else {
-        QPainterPath hat;
-        hat.moveTo(14, 17);
-        hat.quadTo(23.5, -4, 33, 17);
-        hat.closeSubpath();
-        p.drawPath(hat);
+        hat.moveTo(12, 19);
+        hat.quadTo(14, 0, 23.5, 0);
+        hat.quadTo(33, 0, 35, 19);
+        hat.quadTo(23.5, 15, 12, 19);
     }
+    p.drawPath(hat);
+    p.setPen(QPen(QColor(220, 180, 60), 1));
+    p.drawPath(hat);
+    p.setPen(QPen(kInk, 1));
     p.setBrush(d.facing);
-    p.drawEllipse(QPointF(variant % 2 == 0 ? 33 : 23.5, 10), 2.4, 2.4);
+    p.drawEllipse(QPointF(variant % 2 == 0 ? 33 : 23.5, variant % 2 == 0 ? 11 : 9), 2.6, 2.6);
 }
 
 // Row = side: cell 0 the hidden portrait, the others anonymous officers.

@@ -151,10 +151,10 @@ void PhasePicture(QPainter& p, QRect r, int column, int row) {
     // "Turn  n  of  m": the program writes the numbers centred at (44, 115) and (78, 115).
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 150));
-    p.drawRoundedRect(QRectF(r.left() + 33, r.top() + 104, 58, 22), 4, 4);
+    p.drawRoundedRect(QRectF(r.left() + 6, r.top() + 104, 88, 22), 4, 4);
     p.setFont(Serif(12, false));
     p.setPen(QColor(240, 232, 210));
-    p.drawText(QRectF(r.left() + 1, r.top() + 104, 31, 22), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRectF(r.left() + 7, r.top() + 104, 26, 22), Qt::AlignRight | Qt::AlignVCenter,
                "Turn");
     p.drawText(QRectF(r.left() + 53, r.top() + 104, 16, 22), Qt::AlignCenter, "of");
 }

@@ -281,6 +281,8 @@ void DrawBlockUnit(QPainter& p, const Look& look) {
         p.setBrush(QColor(120, 84, 40));
         p.drawRect(QRectF(18, 46, 28, 4));
     }
+    // The heavy front edge alone hardly tells Up from Down at 32 pixels.
+    DrawFacingPointer(p, look.facing, 21, 7, false);
 }
 
 void DrawSquareFormation(QPainter& p) {
