@@ -88,8 +88,7 @@ bool Move::CanChangeExtendedLine(UnitSelection& selection) {
         return Refuse("No units have been selected to change extended line");
     }
     const std::vector<UnitState*> units = SelectedUnits(selection);
-    const auto nonLeaders =
-        std::count_if(units.begin(), units.end(), [](const UnitState* u) { return !IsLeader(*u); });
+    const int nonLeaders = CountNonLeaders(selection);
     if (nonLeaders > 1) {
         return Refuse("Only one unit can been selected to change extended line at the same time");
     }

@@ -70,8 +70,7 @@ bool Move::CheckSkirmishers(const UnitState& unit) {
 bool Move::CheckSkirmishChange(UnitSelection& selection, bool deployAll) {
     const Hex hex = selection.hex;
     const std::vector<UnitState*> units = SelectedUnits(selection);
-    const auto nonLeaders =
-        std::count_if(units.begin(), units.end(), [](const UnitState* u) { return !IsLeader(*u); });
+    const int nonLeaders = CountNonLeaders(selection);
     const auto oneOnly = [&] {
         return !deployAll || nonLeaders <= 1 ||
                Refuse("Only one unit can been selected to deploy at the same time");
