@@ -21,7 +21,8 @@ public:
     // and the line values; the formation is not looked at.
     bool IsShortenedThreeRankLine(const UnitState& unit) const;
     bool IsUnshortenedTwoRankLine(const UnitState& unit) const;
-    // Either line is too strong to stand at its full width.
+    // Either line is too strong to stand at its full width; a battery has
+    // more guns than the "Artillery" line value.
     bool IsShortenedLine(const UnitState& unit) const;
 
     // Daylight by the battle's clock and the dawn, dusk and twilight values.
