@@ -2,7 +2,10 @@
 // The engine layer of movement costs, stacking, zones of control and daylight.
 // It holds no data: every answer is read from the battle state and the
 // scenario parameters. Movement points of 0 mean impossible.
+#include <vector>
+
 #include "src/Base/Hex.h"
+#include "src/Rules/StackShare.h"
 #include "src/Units/Fatigue.h"
 #include "src/Units/UnitSelection.h"
 
@@ -97,6 +100,74 @@ public:
     // Combat units of different brigades (their nearest formations) share the hex.
     bool HasMixedCommandInHex(const Hex& hex) const;
 
+    // Stacking: stack points (men), counter weights and density.
+    int UnitStackPoints(const UnitState& unit) const;
+    int HexStackPoints(const Hex& hex) const;
+    int HexStackPointsSelected(const Hex& hex, const UnitSelection& selection) const;
+    int CounterWeight(const UnitState& unit) const;
+    int SelectedCounterWeight(const UnitSelection& selection) const;
+    // One share per unit of the hex, in stack order.
+    std::vector<StackShare> StackDensity(const Hex& hex) const;
+    // A unit other than an infantry square, in a hex that holds one.
+    bool IsShelteredBySquare(const UnitState& unit, const Hex& hex) const;
+    // The unit (1-based position) at which the densities of the units facing
+    // the target reach 67; 0 when they never do.
+    int FiringUnitPosition(const Hex& target, const Hex& hex) const;
+    // That unit counted among the non-leaders; all of them when none.
+    int FiringUnitNumber(const Hex& target, const Hex& hex) const;
+    bool CanFireTowards(const UnitState& unit, const Hex& target, const Hex& hex) const;
+    int FireGroups(const UnitState& unit) const;
+    // The force's ammunition per deployed battery exceeds the turns left.
+    bool HasAmmunitionToSpare(int force) const;
+    // The longest range of the unit's weapon; 0 without one.
+    int WeaponMaxRange(const UnitState& unit) const;
+
+    // Zones of control and neighbours. Side -1 is the side to move.
+    bool ExertsZOCToward(const UnitState& unit, const Hex& from, const Hex& into) const;
+    bool IsInEnemyZOC(const Hex& hex, int side) const;
+    bool IsInSeenEnemyZOC(const Hex& hex, int side) const;
+    // A neighbour holds units of the side (as engine slot 3 knows them).
+    bool IsAdjacentToSide(const Hex& hex, int side) const;
+    bool IsNextToEnemy(const Hex& hex, int side) const;
+    // Both neighbours of the unit's front lie on the map in open terrain.
+    bool HasOpenTerrainInFront(const UnitState& unit, const Hex& hex) const;
+    // Charging mounted cavalry, and `to` is an enemy-held neighbour in its front.
+    bool IsChargingInto(const UnitState& unit, const Hex& from, const Hex& to) const;
+
+    // Strength sums of a hex or a selection.
+    using Forces::CountNonLeaders;
+    int HexStrength(const Hex& hex, bool withGuns) const;
+    // Men rounded per unit for display, plus the guns; `limbered` tells
+    // whether any of the guns are limbered.
+    int RoundedHexStrength(const Hex& hex, bool& limbered) const;
+    int HexManStrength(const Hex& hex) const;
+    int FootStrength(const Hex& hex) const;
+    int ArtilleryStrength(const Hex& hex) const;
+    int MountedCavalryStrength(const Hex& hex, bool withDisordered) const;
+    int FreshMountedCavalryStrength(const Hex& hex, Direction bearing) const;
+    int SkirmisherStrength(const Hex& hex) const;
+    int SelectedCombatStrength(const UnitSelection& selection) const;
+    int SelectedArtilleryStrength(const UnitSelection& selection) const;
+    int FiredStrength(const Hex& hex, bool withSkirmishers) const;
+    int CountNonLeaders(const UnitSelection& selection) const;
+    int CountNonLeadersInHex(const Hex& hex) const;
+    int CountFormedUnits(const Hex& hex) const;
+
+    // Detachments far from their parent unit cannot recover.
+    bool DetachmentInReach(const UnitState& unit, const Hex& hex) const;
+    bool CanRally(const UnitState& unit, const Hex& hex) const;
+    int DistanceToItem(const UnitState& unit, const Hex& hex) const;
+
+    // Further hex and unit queries.
+    int EntryCost(const Hex& hex) const;
+    bool HasRoad(const Hex& hex) const;
+    bool HexCannotFire(const Hex& hex) const;
+    // A unit that acted, of the formation or commander given (any when null).
+    bool HasActiveUnitOf(const Hex& hex, const Item* item) const;
+    static bool IsDeployedInfantryOrCavalry(const UnitState& unit, bool notInSquare);
+    static bool IsFormedInfantryColumn(const UnitState& unit);
+    static bool IsMountedCavalry(const UnitState& unit);
+
     static constexpr int kFrozenSeason = 2;
     static constexpr int kDamagedBridge = 200;
 
@@ -108,6 +179,7 @@ protected:
 private:
     struct ClassTables;
     static ClassTables OwnTables(const MoveClassCosts& costs);
+    bool EnemyZOC(const Hex& hex, int side, bool seenOnly) const;
     int ClassCost(const Hex& hex, Direction d, int movers, int load, const ClassTables& tables,
                   bool roadAllowed) const;
     int TerrainCost(const Hex& a, const Hex& b, Direction d, const ClassTables& tables) const;

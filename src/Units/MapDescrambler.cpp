@@ -4,7 +4,9 @@
 #include "common/addons/lib/RandomSC.h"
 #include "common/addons/lib/RandomSource.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -17,9 +19,18 @@ std::uint32_t CharacterSum(std::string_view text) {
 void SeedMapDescrambler(const Map& map, std::string_view keyText) {
     const std::uint32_t seed = static_cast<std::uint32_t>(map.Width()) +
                                static_cast<std::uint32_t>(map.Height()) + CharacterSum(keyText);
-    RandomSC generator(seed);
-    RandomSource source(&generator);
-    GetProcessState().rotorMachine.Setup(source);
+    // The set-up draws tens of thousands of numbers, and one map is seeded
+    // with the same key several times (a read checks the layers first, a save
+    // seeds for the layers and the seal): the last machine set up is kept.
+    static thread_local std::optional<std::pair<std::uint32_t, RotorMachine>> last;
+    if (!last || last->first != seed) {
+        RandomSC generator(seed);
+        RandomSource source(&generator);
+        RotorMachine machine;
+        machine.Setup(source);
+        last.emplace(seed, std::move(machine));
+    }
+    GetProcessState().rotorMachine = last->second;
 }
 
 void ClearMapDescrambler() {

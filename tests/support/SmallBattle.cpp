@@ -57,26 +57,39 @@ const char* const kRulesOrderOfBattle = "2\n"
                                         "\tU 6 4 A C 0 0 Foot Battery\n"
                                         "\tEnd\n";
 
-std::unique_ptr<Control> MakeSmallBattle(int width, int height, const char* oobText) {
-    auto engine = std::make_unique<Control>();
-    engine->ResizeMap(width, height);
+namespace {
+
+void BuildSmallBattle(Control& engine, int width, int height, const char* oobText) {
+    engine.ResizeMap(width, height);
     std::istringstream in(oobText);
     std::string error;
-    if (!ReadOrderOfBattle(in, engine->orderOfBattle, &error)) {
+    if (!ReadOrderOfBattle(in, engine.orderOfBattle, &error)) {
         throw std::runtime_error("test order of battle: " + error);
     }
-    engine->AllocateGrids();
-    engine->trail.Allocate(width, height, 0);
-    engine->previousSpotted[0].Allocate(width, height, 0);
-    engine->previousSpotted[1].Allocate(width, height, 0);
-    engine->spotChanged.Allocate(width, height, 0);
+    engine.AllocateGrids();
+    engine.trail.Allocate(width, height, 0);
+    engine.previousSpotted[0].Allocate(width, height, 0);
+    engine.previousSpotted[1].Allocate(width, height, 0);
+    engine.spotChanged.Allocate(width, height, 0);
+}
+
+} // namespace
+
+std::unique_ptr<Control> MakeSmallBattle(int width, int height, const char* oobText) {
+    auto engine = std::make_unique<Control>();
+    BuildSmallBattle(*engine, width, height, oobText);
     return engine;
 }
 
+void BuildRulesBattle(Control& engine, int width, int height, const char* oobText) {
+    BuildSmallBattle(engine, width, height, oobText);
+    LoadBundledParameters(engine.parameters, engine.NationCount());
+    SetClock(engine, 12, 0);
+}
+
 std::unique_ptr<Control> MakeRulesBattle(int width, int height, const char* oobText) {
-    auto engine = MakeSmallBattle(width, height, oobText);
-    LoadBundledParameters(engine->parameters, engine->NationCount());
-    SetClock(*engine, 12, 0);
+    auto engine = std::make_unique<Control>();
+    BuildRulesBattle(*engine, width, height, oobText);
     return engine;
 }
 

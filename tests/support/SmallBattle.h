@@ -39,6 +39,10 @@ extern const char* const kRulesOrderOfBattle;
 std::unique_ptr<Control> MakeSmallBattle(int width, int height,
                                          const char* oobText = kSmallOrderOfBattle);
 
+// Gives an engine (of any layer above Control) what MakeRulesBattle gives.
+void BuildRulesBattle(Control& engine, int width, int height,
+                      const char* oobText = kSmallOrderOfBattle);
+
 // MakeSmallBattle with the bundled standard parameters, read for the
 // battle's nations; the clock stands at noon.
 std::unique_ptr<Control> MakeRulesBattle(int width, int height,

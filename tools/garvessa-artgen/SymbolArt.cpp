@@ -281,6 +281,8 @@ void DrawBlockUnit(QPainter& p, const Look& look) {
         p.setBrush(QColor(120, 84, 40));
         p.drawRect(QRectF(18, 46, 28, 4));
     }
+    // The heavy front edge alone hardly tells Up from Down at 32 pixels.
+    DrawFacingPointer(p, look.facing, 21, 7, false);
 }
 
 void DrawSquareFormation(QPainter& p) {
@@ -722,31 +724,43 @@ bool DrawTinySymbolCell(QPainter& p, int cell, SymbolStyle style) {
     }
     if (const auto look = LookOf(cell)) {
         const QColor fill = FillColour(look->fill);
-        const bool tall = look->type == Type::Infantry && look->alt;
         const bool rotated =
             style == SymbolStyle::Block &&
             (look->facing == 1 || look->facing == 2 || look->facing == 4 || look->facing == 5);
-        if (tall) {
+        // Each branch keeps a shape of its own, so it reads at 13 x 15 pixels.
+        if (look->type == Type::Infantry && look->alt) { // column: upright
             box(14, 12, 3, 7, kInk);
             box(15, 13, 1, 5, fill);
+        } else if (look->type == Type::Artillery) { // a square with the gun's dot
+            box(13, 13, 5, 5, kInk);
+            box(14, 14, 3, 3, fill);
+            box(15, 15, 1, 1, kInk);
+            if (look->alt) // limbered: the trail behind
+                box(10, 15, 3, 1, kInk);
+        } else if (look->type == Type::Cavalry && look->alt) { // mounted: a slanted bar
+            box(13, 14, 6, 1, kInk);
+            box(12, 15, 6, 2, kInk);
+            box(11, 17, 6, 1, kInk);
+            box(14, 15, 3, 1, fill);
+            box(13, 16, 3, 1, fill);
         } else if (rotated) {
             box(13, 13, 5, 5, kInk);
             box(14, 14, 3, 3, fill);
         } else {
             box(12, 14, 7, 4, kInk);
             box(13, 15, 5, 2, fill);
+            if (look->type == Type::Cavalry) { // dismounted: the slash across
+                box(13, 16, 1, 1, kInk);
+                box(15, 15, 1, 2, kInk);
+                box(17, 15, 1, 1, kInk);
+            }
         }
-        if (look->type == Type::Cavalry) {
-            box(14, 16, 1, 1, kInk);
-            box(16, 15, 1, 1, kInk);
-        } else if (look->type == Type::Artillery) {
-            box(15, 15, 1, 2, kInk);
-        }
-        // The facing: a pale pip on the counter's edge.
+        // The facing: a pip on the counter's edge.
         static const std::array<QPoint, 6> kPip{QPoint(15, 10), QPoint(19, 11), QPoint(19, 19),
                                                 QPoint(15, 20), QPoint(11, 19), QPoint(11, 11)};
         const QPoint pip = kPip[static_cast<size_t>(look->facing)];
-        box(pip.x() - 0, pip.y(), 2, 1, kPaper);
+        box(pip.x(), pip.y(), 1, 1, kPaper); // pale and dark, so it shows on every colour
+        box(pip.x() + 1, pip.y(), 1, 1, kInk);
         return true;
     }
     if (cell >= 276 && cell <= 281) {

@@ -64,14 +64,14 @@ QImage WaterSheet(int season) {
 QImage FeatureSheet(int season) {
     return art::DrawGrid(kCodes, 1, kCell, kCell, kCell, [&](QPainter& p, int code, int) {
         if (code != 3 && code != 4) // trees have their own layer
-            art::DrawTerrainObjects(p, QPointF(96, 100), 62, code, season, code * 11 + 2, kSquash);
+            art::DrawTerrainObjects(p, QPointF(96, 100), 72, code, season, code * 11 + 2, kSquash);
     });
 }
 
 // Forest in cells 0-2, orchard in 3-5.
 QImage TreeSheet(int season) {
     return art::DrawGrid(6, 1, kCell, kCell, kCell, [&](QPainter& p, int k, int) {
-        art::DrawTerrainObjects(p, QPointF(96, 96), 64, k < 3 ? 3 : 4, season, k * 19 + 4, kSquash);
+        art::DrawTerrainObjects(p, QPointF(96, 96), 74, k < 3 ? 3 : 4, season, k * 19 + 4, kSquash);
     });
 }
 

@@ -35,6 +35,10 @@ struct RegisterSubcommand {
 // Fails with the subcommand's usage line.
 int UsageFail(const std::string& name);
 
+// A subcommand whose operands are one hex, X Y: the report runs on it.
+SubcommandFn HexReport(const std::string& name,
+                       std::function<void(const Control&, const Hex&)> report);
+
 // Input that cannot be used: a bad number, a hex off the map, a position
 // past its stack. The message is the reason.
 struct Malformed : std::runtime_error {

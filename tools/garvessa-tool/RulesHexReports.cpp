@@ -1,4 +1,5 @@
 // garvessa-tool rules costs and stack: what the rules make of one hex.
+#include <cstdio>
 #include <iostream>
 
 #include "RulesCommand.h"
@@ -9,43 +10,43 @@ namespace rules_tool {
 
 namespace {
 
-// The hex of the operands X Y; throws Malformed.
-Hex OperandHex(Session& session) {
-    return ParseHex(session.engine, session.operands[0], session.operands[1]);
-}
-
 // Each unit moving alone, in the six directions Up .. Up-Left.
-int Costs(Session& session) {
-    if (session.operands.size() != 2) {
-        return UsageFail("costs");
-    }
-    Hex hex;
-    try {
-        hex = OperandHex(session);
-    } catch (const Malformed& e) {
-        return tool::Fail(e.what());
-    }
-    const Control& engine = session.engine;
+void Costs(const Control& engine, const Hex& hex) {
     int position = 0;
     for (const UnitState& unit : engine.stacks(hex.x, hex.y)) {
-        const bool leader = UnitRole::IsLeader(unit);
-        const bool boat = !leader && (unit.flags & (UnitFlag::BoatBorne | UnitFlag::Column)) ==
-                                         (UnitFlag::BoatBorne | UnitFlag::Column);
-        std::cout << ++position;
+        UnitSelection alone(hex);
+        alone.Add(++position);
+        const int movers = UnitRole::IsLeader(unit) ? 0 : 1;
+        const bool boat = engine.IsBoatBorne(alone);
+        std::cout << position;
         for (Direction d = Direction::Up; d.IsValid(); d.Next()) {
             std::cout << ' '
-                      << engine.MoveCost(unit, hex, d, leader ? 0 : 1, boat,
-                                         Count::UnitBridgeLoad(unit));
+                      << engine.MoveCost(unit, hex, d, movers, boat, Count::UnitBridgeLoad(unit));
         }
         std::cout << '\n';
     }
-    return 0;
 }
 
+// Density, fire multiplier, stack points and counter weight of each unit.
+void Stack(const Control& engine, const Hex& hex) {
+    const std::vector<StackShare> shares = engine.StackDensity(hex);
+    int position = 0;
+    for (const UnitState& unit : engine.stacks(hex.x, hex.y)) {
+        const StackShare& share = shares[static_cast<std::size_t>(position)];
+        char multiplier[32];
+        std::snprintf(multiplier, sizeof multiplier, "%.3f", share.multiplier);
+        std::cout << ++position << ' ' << share.density << ' ' << multiplier << ' '
+                  << engine.UnitStackPoints(unit) << ' ' << engine.CounterWeight(unit) << '\n';
+    }
+}
+
+const RegisterSubcommand stack("stack", "X Y",
+                               "per unit of the hex: POS DENSITY MULTIPLIER POINTS WEIGHT",
+                               HexReport("stack", Stack));
 const RegisterSubcommand costs("costs", "X Y",
                                "per unit of the hex: POS and its step cost moving alone, Up .. "
                                "Up-Left (0 = impossible)",
-                               Costs);
+                               HexReport("costs", Costs));
 
 } // namespace
 

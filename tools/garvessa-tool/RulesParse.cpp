@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "RulesCommand.h"
+#include "src/Ai/Control.h"
 #include "src/Units/Forces.h"
 #include "src/Units/UnitRole.h"
 
@@ -36,6 +37,22 @@ int ParsePosition(const Forces& engine, const Hex& hex, const std::string& word)
                         " " + std::to_string(hex.y));
     }
     return position;
+}
+
+SubcommandFn HexReport(const std::string& name,
+                       std::function<void(const Control&, const Hex&)> report) {
+    return [name, report](Session& session) {
+        if (session.operands.size() != 2) {
+            return UsageFail(name);
+        }
+        try {
+            report(session.engine,
+                   ParseHex(session.engine, session.operands[0], session.operands[1]));
+        } catch (const Malformed& e) {
+            return tool::Fail(e.what());
+        }
+        return 0;
+    };
 }
 
 const char* KindName(const UnitState& unit) {

@@ -310,6 +310,39 @@ TEST_F(MoveCostTest, BridgesByLoad) {
     EXPECT_EQ(engine->FindDamagedBridge(a), Hex());
 }
 
+TEST_F(MoveCostTest, RoadMovesByCountAndTheEnemyFlag) {
+    SetHexside(*engine, 2, 2, Direction::Down, kPike);
+    Place(*engine, "1.2", 2, 2);
+    struct Case {
+        int movers;
+        bool enemyAllowed;
+        const char* destination; // a path placed in B, or null
+        bool road;
+    };
+    const Case cases[] = {
+        {0, false, nullptr, true}, {1, false, nullptr, true}, {2, true, nullptr, false},
+        {1, true, "5.2", true},    {1, false, "5.2", false},  {1, true, "2.1", false},
+        {1, false, "5.1", true},   {0, false, "2.1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.movers << " movers into " << (c.destination ? c.destination : "nothing")
+                     << (c.enemyAllowed ? ", enemy allowed" : ""));
+        ListClear(engine->stacks(2, 3));
+        if (c.destination != nullptr) {
+            Place(*engine, c.destination, 2, 3);
+        }
+        EXPECT_EQ(engine->IsRoadMove(a, b, c.movers, 50, c.enemyAllowed), c.road);
+    }
+    ListClear(engine->stacks(2, 3));
+    engine->ClearFeatureSymmetric(2, 2, Direction::Down, kPike);
+    EXPECT_FALSE(engine->IsRoadMove(a, b, 1, 50, true));
+    SetTerrain(*engine, 2, 3, kWater);
+    SetHexside(*engine, 2, 2, Direction::Down, kPath);
+    EXPECT_TRUE(engine->IsFordMove(a, b));
+    EXPECT_TRUE(engine->IsRoadMove(a, b, 1, 50, true)) << "a ford";
+}
+
 TEST_F(MoveCostTest, HexsideCostIsImpassableForAZeroValue) {
     HexsideValues table{};
     table[kHedge] = 3;

@@ -24,6 +24,15 @@ TEST_F(MapDescramblerTest, SeedIsTheSizePlusTheKeyTextsSignedCharacters) {
     EXPECT_EQ(Scramble(GetProcessState().rotorMachine), Scramble(expected));
     ClearMapDescrambler();
     EXPECT_EQ(Scramble(GetProcessState().rotorMachine), "wwffvv  eexx");
+    // Seeded again after use, with the same key or after another, it starts afresh.
+    for (const char* before : {"ab\xff", "other"}) {
+        SeedMapDescrambler(map, before);
+        Scramble(GetProcessState().rotorMachine);
+        SeedMapDescrambler(map, "ab\xff");
+        RotorMachine fresh;
+        fresh.Setup(3u + 4u + 'a' + 'b' - 1u);
+        EXPECT_EQ(Scramble(GetProcessState().rotorMachine), Scramble(fresh)) << before;
+    }
 }
 
 TEST_F(MapDescramblerTest, ChecksumFollowsTerrainAndFeaturesButNotElevation) {

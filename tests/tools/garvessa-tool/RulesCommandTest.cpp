@@ -151,10 +151,21 @@ TEST_F(RulesCommandTest, CostsOnOurScenario) {
     EXPECT_EQ(run.out, "1 0 0 0 0 0 0\n");
 }
 
+TEST_F(RulesCommandTest, StackOnOurScenario) {
+    // A two-rank battalion of 560 stands in a shortened line: its portions of
+    // 7 stop at 98, the 15th would pass the full hex. Its brigadier never fires.
+    const ToolRun run = OnOurScenario("stack", "27 19");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "1 98 588.000 560 1\n"
+                       "2 0 -1.000 0 0\n");
+}
+
 TEST_F(RulesCommandTest, CostsOfAnOffMapHexFail) {
-    const ToolRun run = Rules("costs " + InHome("Scenarios/Tiny.scn") + " 8 0");
-    EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, "garvessa-tool: hex 8 0 is off the map\n");
+    for (const char* sub : {"costs", "stack"}) {
+        const ToolRun run = Rules(std::string(sub) + " " + InHome("Scenarios/Tiny.scn") + " 8 0");
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, "garvessa-tool: hex 8 0 is off the map\n");
+    }
 }
 
 } // namespace
