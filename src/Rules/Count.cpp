@@ -23,8 +23,7 @@ bool Count::IsUnshortenedTwoRankLine(const UnitState& unit) const {
 }
 
 bool Count::IsShortenedLine(const UnitState& unit) const {
-    // A battery is long enough to extend with more guns than its line holds.
-    if (UnitRole::IsCombatUnit(unit) && UnitRole::IsArtillery(unit)) {
+    if (UnitRole::IsArtillery(unit)) {
         return unit.strength > parameters.values.extendedLineArtillery;
     }
     return IsShortenedTwoRankLine(unit) || IsShortenedThreeRankLine(unit);
