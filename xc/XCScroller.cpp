@@ -266,6 +266,9 @@ void XCScroller::RoamingTick() {
         return;
     const QPoint at = pointer_->CursorPosition();
     const QSize screen = pointer_->ScreenSize();
+    // No screen known: every point would lie past its right edge.
+    if (screen.isEmpty())
+        return;
     if (at.x() < 1)
         ScrollLineLeft();
     else if (at.y() < 1)

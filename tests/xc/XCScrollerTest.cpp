@@ -34,15 +34,16 @@ public:
 
 using Calls = std::vector<std::string>;
 
-// A pointer held still at a point of a 1000 x 800 screen.
+// A pointer held still at a point of a screen (1000 x 800 unless given).
 class FixedPointer : public XCScroller::PointerProvider {
 public:
-    explicit FixedPointer(QPoint* at) : at_(at) {}
+    explicit FixedPointer(QPoint* at, QSize screen = {1000, 800}) : at_(at), screen_(screen) {}
     QPoint CursorPosition() const override { return *at_; }
-    QSize ScreenSize() const override { return {1000, 800}; }
+    QSize ScreenSize() const override { return screen_; }
 
 private:
     QPoint* at_;
+    QSize screen_;
 };
 
 TEST(XCScrollerTest, UnitsStoreTheLastPositionAndThePage) {
@@ -215,6 +216,22 @@ TEST(XCScrollerTest, RoamingScrollsOneLineTowardTheEdgeTestingLeftUpRightDown) {
         view.RoamingTick();
         EXPECT_EQ(view.Column(), c.column) << c.at.x() << "," << c.at.y();
         EXPECT_EQ(view.Row(), c.row) << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST(XCScrollerTest, RoamingWithoutAScreenScrollsNothing) {
+    // While no screen is known (one unplugged, none yet in its place) there
+    // is no edge to rest on.
+    for (const QSize& screen : {QSize(), QSize(0, 0)}) {
+        RecordingScroller view;
+        QPoint at(500, 400);
+        view.SetPointerProvider(std::make_unique<FixedPointer>(&at, screen));
+        view.SetHorizontalPosition(10);
+        view.SetVerticalPosition(10);
+        view.SetRoaming(true);
+        view.RoamingTick();
+        EXPECT_EQ(view.Column(), 10) << screen.width();
+        EXPECT_EQ(view.Row(), 10) << screen.width();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <system_error>
 
 namespace {
 
@@ -73,7 +74,7 @@ DibImage::DibImage(const std::filesystem::path& path) {
 }
 
 DibImage::DibImage(int width, int height, int colourCount) {
-    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || colourCount < 0)
+    if (!SizeAllowed(width, height) || colourCount < 0)
         return;
     const int bits = DepthForColours(colourCount);
     const std::uint64_t image = std::uint64_t(RowSize(bits, width)) * std::uint64_t(height);
@@ -102,8 +103,10 @@ void DibImage::Clear() {
 
 bool DibImage::Load(const std::filesystem::path& path) {
     Clear();
+    std::error_code ignored;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A folder opens as a stream here but is no file to read.
+    if (!in || std::filesystem::is_directory(path, ignored)) {
         ShowReadError(path, "Error reading file!");
         return false;
     }
@@ -132,7 +135,7 @@ bool DibImage::ReadFrom(std::istream& in) {
         Get32(header + info::Compression) != 0 || depthColours < 0)
         return false;
     // Top-down files (negative heights) are not supported.
-    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+    if (!SizeAllowed(width, height))
         return false;
     const std::uint32_t used = Get32(header + info::ColoursUsed);
     const int colours = used == 0 || used > std::uint32_t(depthColours) ? depthColours : int(used);
@@ -246,6 +249,11 @@ void DibImage::SetPixelIndex(int x, int y, int index) {
     default:
         row[x] = std::uint8_t(index);
     }
+}
+
+bool DibImage::SizeAllowed(std::int32_t width, std::int32_t height) {
+    return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide &&
+           std::uint64_t(width) * std::uint64_t(height) <= kMaxPixels;
 }
 
 std::size_t DibImage::RowSize(int bitsPerPixel, int width) {

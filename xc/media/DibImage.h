@@ -18,6 +18,8 @@ public:
     static constexpr std::int32_t kMaxSide = 32768;
     // Nor does any picture hold more pixel bytes than this.
     static constexpr std::uint64_t kMaxImageBytes = std::uint64_t{1} << 28;
+    // Shown, a picture takes four bytes a pixel: keep that within the same bound.
+    static constexpr std::uint64_t kMaxPixels = kMaxImageBytes / 4;
 
     DibImage() = default;
     // Reads the file; on failure a box names the path and the image is empty.
@@ -73,6 +75,7 @@ private:
     std::size_t PixelOffset() const { return kInfoHeaderSize + 4 * std::size_t(colourCount_); }
     std::size_t RowOffset(int y) const { return RowSize() * std::size_t(height_ - 1 - y); }
     void Clear();
+    static bool SizeAllowed(std::int32_t width, std::int32_t height);
 
     std::vector<std::uint8_t> block_;
     int width_ = 0;

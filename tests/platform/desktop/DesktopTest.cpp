@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,29 @@ TEST(Desktop, EngineMessageBoxesReachTheInstalledPrompter) {
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].caption, "Ask Before Advancing");
     EXPECT_EQ(prompter.boxes[0].style, platform::mb::YesNo);
+}
+
+TEST(Desktop, CountsTheQuestionsOpenAlsoWhenOneOpensOverAnother) {
+    // A file dialog that asks a question of its own before it closes.
+    class NestingPrompter : public testing_support::FakePrompter {
+    public:
+        int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+                       unsigned style) override {
+            seen.push_back(platform::Desktop::OpenPrompts());
+            return FakePrompter::MessageBox(owner, text, caption, style);
+        }
+        std::optional<std::string> ChooseFile(const platform::FileChoice& choice) override {
+            seen.push_back(platform::Desktop::OpenPrompts());
+            platform::Desktop::MessageBox(nullptr, "Replace it?", "Save As", platform::mb::YesNo);
+            seen.push_back(platform::Desktop::OpenPrompts());
+            return FakePrompter::ChooseFile(choice);
+        }
+        std::vector<int> seen;
+    } prompter;
+    EXPECT_EQ(platform::Desktop::OpenPrompts(), 0);
+    platform::Desktop::ChooseFile(platform::FileChoice{});
+    EXPECT_EQ(prompter.seen, (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(platform::Desktop::OpenPrompts(), 0);
 }
 
 class QtLauncherTest : public testing::Test {

@@ -117,6 +117,12 @@ TEST_F(DibImageFileTest, HeaderFaultsGiveTheHeaderBoxAndAnEmptyImage) {
              s.width = s.height = DibImage::kMaxSide;
              s.pixelBytes = 0;
          })},
+        {"more pixels than a shown picture may hold", with([](BmpSpec& s) {
+             // Only 8 MiB of 1-bit pixels, but four bytes a pixel once shown.
+             s.bits = 1;
+             s.width = DibImage::kMaxSide;
+             s.height = int(DibImage::kMaxPixels / DibImage::kMaxSide) + 1;
+         })},
         {"truncated pixels", with([](BmpSpec& s) { s.pixelBytes = 11; })},
         {"truncated table", with([](BmpSpec& s) {
              s.bits = 8;
@@ -147,15 +153,20 @@ TEST_F(DibImageFileTest, HeaderFaultsGiveTheHeaderBoxAndAnEmptyImage) {
     }
 }
 
-TEST_F(DibImageFileTest, AMissingFileGivesTheOpenBox) {
-    const auto path = home_.Path() / "none.bmp";
-    DibImage image;
-    EXPECT_FALSE(image.Load(path));
-    EXPECT_TRUE(image.IsEmpty());
-    ASSERT_EQ(boxes_.Boxes().size(), 1u);
-    EXPECT_EQ(boxes_.Boxes()[0].caption, "Error reading file!");
-    EXPECT_EQ(boxes_.Boxes()[0].text, path.string());
-    EXPECT_FALSE(boxes_.Boxes()[0].owned);
+TEST_F(DibImageFileTest, AMissingFileOrAFolderGivesTheOpenBox) {
+    std::filesystem::create_directory(home_.Path() / "folder.bmp");
+    for (const char* name : {"none.bmp", "folder.bmp"}) {
+        SCOPED_TRACE(name);
+        const auto path = home_.Path() / name;
+        const std::size_t before = boxes_.Boxes().size();
+        DibImage image;
+        EXPECT_FALSE(image.Load(path));
+        EXPECT_TRUE(image.IsEmpty());
+        ASSERT_EQ(boxes_.Boxes().size(), before + 1);
+        EXPECT_EQ(boxes_.Boxes().back().caption, "Error reading file!");
+        EXPECT_EQ(boxes_.Boxes().back().text, path.string());
+        EXPECT_FALSE(boxes_.Boxes().back().owned);
+    }
 }
 
 TEST_F(DibImageFileTest, AFailedLoadEmptiesAnImageThatHeldOne) {
@@ -321,6 +332,9 @@ TEST(DibImageTest, BlankImagesFillTheirOwnHeader) {
     EXPECT_EQ(rgb.ColourCount(), 0);
     for (const auto& [w, h] : {std::pair{0, 1}, {1, -1}, {DibImage::kMaxSide + 1, 1}})
         EXPECT_TRUE(DibImage(w, h, 0).IsEmpty());
+    const int tallest = int(DibImage::kMaxPixels / DibImage::kMaxSide);
+    EXPECT_FALSE(DibImage(DibImage::kMaxSide, tallest, 2).IsEmpty());
+    EXPECT_TRUE(DibImage(DibImage::kMaxSide, tallest + 1, 2).IsEmpty());
     EXPECT_FALSE(DibImage().WriteTo(*std::make_unique<std::ostringstream>()));
 }
 
