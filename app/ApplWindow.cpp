@@ -5,6 +5,7 @@
 #include "src/util/Files.h"
 #include "src/util/Log.h"
 #include "src/util/StartUp.h"
+#include "view/Draw.h"
 #include "xc/XCCurtain.h"
 
 #include <fstream>
@@ -44,6 +45,8 @@ bool ApplWindow::OnCreate() {
     MainMenu::Build(menuBar());
     AttachMenuBar(menuBar());
     NameSecondSideMenuItems();
+    view_ = new Draw(engine_.get(), this);
+    setCentralWidget(view_);
     CreatePanels();
     return true;
 }
@@ -111,27 +114,42 @@ bool ApplWindow::IsLocalControl() {
 // program opens the battle named on its command line, or our first scenario.
 bool ApplWindow::StartGame() {
     const bool opened = OpenStartBattle();
+    if (opened && view_ != nullptr)
+        view_->ResetView();
     statusBar()->showMessage(opened ? QString::fromStdString(GetStatusText())
                                     : QString("No battle loaded"));
+    return opened;
+}
+
+bool ApplWindow::OpenBattle(Control& engine, const std::string& path, bool savedBattle,
+                            std::string& error) {
+    std::ifstream in(HomeFile(path), std::ios::binary);
+    if (!in.is_open()) {
+        error = "no such file";
+        return false;
+    }
+    in.imbue(std::locale::classic());
+    bool opened = false;
+    if (savedBattle) {
+        opened = engine.Load(in, true);
+    } else {
+        CharString report;
+        List<Hex> hexes;
+        List<Arrival> arrivals;
+        List<int> released;
+        List<int> withdrawn;
+        opened = engine.NewBattle(in, report, hexes, arrivals, released, withdrawn);
+    }
+    if (!opened)
+        error = engine.loadError;
     return opened;
 }
 
 bool ApplWindow::OpenStartBattle() {
     const std::string name = startFile_.empty() ? kDefaultScenario : startFile_;
     const std::string path = GameFile(openBattle_ ? SavesDirectoryName : ScenariosDirectory, name);
-    std::ifstream in(HomeFile(path), std::ios::binary);
-    in.imbue(std::locale::classic());
-    bool opened = false;
-    if (in.is_open() && openBattle_) {
-        opened = engine_->Load(in, true);
-    } else if (in.is_open()) {
-        CharString report;
-        List<Hex> hexes;
-        List<Arrival> arrivals;
-        List<int> released;
-        List<int> withdrawn;
-        opened = engine_->NewBattle(in, report, hexes, arrivals, released, withdrawn);
-    }
+    std::string error;
+    const bool opened = OpenBattle(*engine_, path, openBattle_, error);
     if (opened) {
         LogMessage(LogDest::Engine, false, LogSeverity::Info, 0, LOG_HERE, "ApplWindow::StartGame",
                    "in %s(), opened %s: %s", "ApplWindow::StartGame", path.c_str(),
@@ -139,7 +157,7 @@ bool ApplWindow::OpenStartBattle() {
     } else {
         LogMessage(LogDest::Engine, false, LogSeverity::Warning, 0, LOG_HERE,
                    "ApplWindow::StartGame", "in %s(), cannot open %s: %s", "ApplWindow::StartGame",
-                   path.c_str(), in.is_open() ? engine_->loadError.c_str() : "no such file");
+                   path.c_str(), error.c_str());
     }
     return opened;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 class Control;
+class Draw;
 class XCCurtain;
 
 class ApplWindow : public XCWindow {
@@ -32,8 +33,15 @@ public:
 
     // The engine object: the whole state of the battle.
     Control& Engine() { return *engine_; }
+    // The map view, the window's central part; null before the window is made.
+    Draw* MapView() { return view_; }
     // The scenario the program opens when no file is named at start-up.
     static constexpr const char* kDefaultScenario = "VellCrossing.scn";
+    // Reads a saved battle, or a scenario as a new battle, from the file
+    // (under the home directory). False when it cannot be opened
+    // or read; `error` then says why.
+    static bool OpenBattle(Control& engine, const std::string& path, bool savedBattle,
+                           std::string& error);
 
     bool IsCampaignBattle() const { return campaign_; }
     int CampaignNumber() const { return campaignNumber_; }
@@ -57,4 +65,5 @@ private:
     int campaignNumber_;
     bool firstPaint_ = true;
     std::unique_ptr<XCCurtain> curtain_;
+    Draw* view_ = nullptr;
 };

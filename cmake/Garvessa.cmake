@@ -46,7 +46,7 @@ endfunction()
 # True when a tests/ folder exercises user-interface code (xc/media needs none).
 function(garvessa_is_ui_test_dir rel out)
     set(ui FALSE)
-    if(rel MATCHES "^(xc|view|app|net)(/|$)" AND NOT rel MATCHES "^xc/media(/|$)")
+    if(rel MATCHES "^(xc|view|app|net|tools/garvessa-shot)(/|$)" AND NOT rel MATCHES "^xc/media(/|$)")
         set(ui TRUE)
     endif()
     # The art generator's test runs the generator, which is built only with the interface.

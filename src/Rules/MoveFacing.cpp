@@ -10,13 +10,6 @@ using namespace UnitRole;
 
 namespace {
 
-// Infantry or cavalry standing in line: neither in column (mounted), nor
-// routed, nor in square.
-bool StandsInLine(const UnitState& unit) {
-    return (IsInfantry(unit) || IsCavalry(unit)) &&
-           !unit.Has(UnitFlag::Column | UnitFlag::Routed | UnitFlag::Square);
-}
-
 // Leaders and skirmishers turn for nothing.
 bool PaysToTurn(const UnitState& unit) {
     return !IsLeader(unit) && !IsSkirmisher(unit);
@@ -66,11 +59,13 @@ bool Move::TurnSelection(UnitSelection& selection, Turn turn, int hexsides) {
         return Refuse("Cannot change facing of units from other side");
     }
     const std::vector<UnitState*> units = SelectedUnits(selection);
-    const bool anyInLine = std::any_of(units.begin(), units.end(),
-                                       [](const UnitState* u) { return StandsInLine(*u); });
+    const bool anyInLine = std::any_of(units.begin(), units.end(), [](const UnitState* u) {
+        return Count::IsDeployedInfantryOrCavalry(*u, true);
+    });
     if (anyInLine) {
         for (const UnitState& unit : stacks(hex.x, hex.y)) {
-            if (StandsInLine(unit) && std::find(units.begin(), units.end(), &unit) == units.end()) {
+            if (IsDeployedInfantryOrCavalry(unit, true) &&
+                std::find(units.begin(), units.end(), &unit) == units.end()) {
                 return Refuse("All in-line units in hex must be turned at same time");
             }
         }

@@ -1,6 +1,5 @@
 #include "src/Rules/Sight.h"
 
-#include "src/Units/UnitRole.h"
 #include "src/util/HeightUnits.h"
 #include "src/util/HexGeometry.h"
 
@@ -87,7 +86,7 @@ bool Sight::HexBlocksSight(const Hex& viewer, const Hex& hex, int distance, int 
     }
     const bool overMen = (parameters.values.manHeight * k + eh) * distance > line;
     const bool onlySkirmishers = HexOnlySkirmishers(hex.x, hex.y);
-    if (StackingTotal(hex.x, hex.y) != 0 && !onlySkirmishers && overMen) {
+    if (HexStackPoints(hex) != 0 && !onlySkirmishers && overMen) {
         blockingHex = hex;
         Report("Line-Of-Sight is blocked by units" + LocationText(hex.x, hex.y));
         return false;
@@ -102,21 +101,6 @@ bool Sight::HexBlocksSight(const Hex& viewer, const Hex& hex, int distance, int 
 
 bool Sight::Stops(const Hex& viewer, int x, int y, int distance, int rise) {
     return !HexBlocksSight(viewer, Hex(x, y), distance, rise);
-}
-
-// To give way to the count layer's stack points once it has them.
-int Sight::StackingTotal(int x, int y) const {
-    int points = 0;
-    for (const UnitState& unit : stacks(x, y)) {
-        if (UnitRole::IsInfantry(unit)) {
-            points += unit.strength;
-        } else if (UnitRole::IsCavalry(unit)) {
-            points += unit.strength * parameters.values.cavalryMenFactor;
-        } else if (UnitRole::IsArtillery(unit)) {
-            points += unit.strength * parameters.values.menPerGun;
-        }
-    }
-    return points;
 }
 
 void Sight::Report(const CharString& reason) {

@@ -44,6 +44,4 @@ private:
     // Whether (x, y) stops the line (the opposite of HexBlocksSight).
     bool Stops(const Hex& viewer, int x, int y, int distance, int rise);
     void Report(const CharString& reason);
-    // The hex's stack points (leaders and supply count 0).
-    int StackingTotal(int x, int y) const;
 };

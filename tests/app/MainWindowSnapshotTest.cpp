@@ -2,9 +2,9 @@
 // <build>/snapshots/mainwindow.png (and each menu to menu-<name>.png), so the window can be looked
 // at from a build machine: ctest -R MainWindowSnapshot
 #include "app/MainWindow.h"
+#include "view/Draw.h"
 
 #include "src/util/Files.h"
-#include "tests/support/BundledData.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/TestHome.h"
 
@@ -23,9 +23,10 @@
 namespace {
 
 TEST(MainWindowSnapshot, WritesAPictureOfTheMainWindow) {
-    // Our first scenario, as the program opens it at start-up.
+    // Our first scenario, as the program opens it at start-up, in the build
+    // folder's home, where the art is.
     testing_support::TestHome home;
-    SetHomeDirectory(testing_support::BundledFile("").string());
+    SetHomeDirectory(std::string(GARVESSA_BINARY_DIR) + "/home");
     testing_support::FakePrompter prompter;
     MainWindow window{StartArguments{}};
     ASSERT_TRUE(window.Create());
@@ -33,6 +34,9 @@ TEST(MainWindowSnapshot, WritesAPictureOfTheMainWindow) {
     window.show();
     QApplication::processEvents();
     EXPECT_NE(window.statusBar()->currentMessage(), "No battle loaded");
+    // The map view is the window's middle part.
+    ASSERT_NE(window.MapView(), nullptr);
+    EXPECT_EQ(window.centralWidget(), static_cast<QWidget*>(window.MapView()));
 
     const QImage picture = window.grab().toImage();
     ASSERT_FALSE(picture.isNull());
@@ -44,6 +48,11 @@ TEST(MainWindowSnapshot, WritesAPictureOfTheMainWindow) {
     for (int x = 0; x < 400; ++x)
         colours.insert(picture.pixel(x, barHeight / 2));
     EXPECT_GT(colours.size(), 2u);
+    // The map is drawn below it: its ground holds more than a few colours.
+    colours.clear();
+    for (int x = 0; x < 1000; ++x)
+        colours.insert(picture.pixel(x, 320));
+    EXPECT_GT(colours.size(), 3u);
 
     const QString folder = QString(GARVESSA_BINARY_DIR) + "/snapshots";
     ASSERT_TRUE(QDir().mkpath(folder));

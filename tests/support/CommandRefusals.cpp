@@ -12,7 +12,7 @@ namespace testing_support {
 
 // The command through its wrapper: "" or the refusal.
 CharString Give(Control& engine, UnitCommand command, UnitSelection& selection,
-                const Hex& /*partner*/) {
+                const Hex& partner) {
     CharString report;
     switch (command) {
     case UnitCommand::Top:
@@ -29,6 +29,14 @@ CharString Give(Control& engine, UnitCommand command, UnitSelection& selection,
         return engine.ChangeFormationResult(selection, report);
     case UnitCommand::Square:
         return engine.ChangeSquareResult(selection, report);
+    case UnitCommand::Skirmish:
+        return engine.ChangeSkirmishersResult(selection, false);
+    case UnitCommand::DeployAll:
+        return engine.ChangeSkirmishersResult(selection, true);
+    case UnitCommand::CanExtend:
+        return engine.CanChangeExtendedLineResult(selection);
+    case UnitCommand::Extend:
+        return engine.ChangeExtendedLineResult(selection, partner, report);
     case UnitCommand::Charge:
         return engine.ChangeToChargingResult(selection, report);
     case UnitCommand::Breastworks:

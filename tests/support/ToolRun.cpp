@@ -6,7 +6,12 @@
 namespace testing_support {
 
 ToolRun RunTool(const TestHome& home, const std::string& args, ToolErr err) {
-    const std::string tool = std::string(GARVESSA_BINARY_DIR) + "/bin/garvessa-tool";
+    return RunBuiltProgram(home, "garvessa-tool", args, err);
+}
+
+ToolRun RunBuiltProgram(const TestHome& home, const std::string& program, const std::string& args,
+                        ToolErr err) {
+    const std::string tool = std::string(GARVESSA_BINARY_DIR) + "/bin/" + program;
     const std::string errFile = (home.Path() / "stderr.txt").string();
     const std::string redirect = err == ToolErr::IntoOut ? " 2>&1" : " 2>'" + errFile + "'";
     const std::string command = "'" + tool + "' " + args + redirect;

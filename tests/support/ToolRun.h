@@ -1,5 +1,6 @@
 #pragma once
-// Runs the built garvessa-tool as a program, the way a user would.
+// Runs the built garvessa-tool (or another program of the build) the way a
+// user would.
 #include <string>
 
 #include "tests/support/TestHome.h"
@@ -21,5 +22,8 @@ enum class ToolErr {
 // `args` is shell text after the program name: quote paths in it. The
 // standard error is caught in a file in `home`.
 ToolRun RunTool(const TestHome& home, const std::string& args, ToolErr err = ToolErr::Apart);
+// The same for another program of the build's bin/ ("garvessa-shot", ...).
+ToolRun RunBuiltProgram(const TestHome& home, const std::string& program, const std::string& args,
+                        ToolErr err = ToolErr::Apart);
 
 } // namespace testing_support
