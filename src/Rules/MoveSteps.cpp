@@ -28,14 +28,6 @@ bool OverrunTakes(const UnitState& unit) {
 
 } // namespace
 
-int Move::HexCounterWeight(const Hex& hex) const {
-    int weight = 0;
-    for (const UnitState& unit : stacks(hex.x, hex.y)) {
-        weight += CounterWeight(unit);
-    }
-    return weight;
-}
-
 // A charge step: every selected non-leader (one at least) charges into the
 // hex, and the hex holds nothing but skirmishers and what an overrun takes.
 bool Move::IsChargeStep(const Hex& from, const UnitSelection& selection, const Hex& to) const {
