@@ -21,7 +21,9 @@ public:
     // and the line values; the formation is not looked at.
     bool IsShortenedThreeRankLine(const UnitState& unit) const;
     bool IsUnshortenedTwoRankLine(const UnitState& unit) const;
-    // Either line is too strong to stand at its full width.
+    // Either line is too strong to stand at its full width, or a battery
+    // has more guns than the "Artillery" line value: long enough to go
+    // into extended line.
     bool IsShortenedLine(const UnitState& unit) const;
 
     // Daylight by the battle's clock and the dawn, dusk and twilight values.
