@@ -311,4 +311,64 @@ TEST_F(MoveStepTest, ABoatStepCostsOneUntilSpentReachesTheAllowance) {
     EXPECT_EQ(Go(selection, Hex(2, 2)), "Movement allowance exceeded");
 }
 
+// The rules battle has the enemy cavalry and guns, and a third nation joins
+// the British.
+std::unique_ptr<Control> AlliedBattle() {
+    static const std::string oob = std::string(kRulesOrderOfBattle) + "Prussian B Landwehr\n"
+                                                                      "\tBegin\n"
+                                                                      "\tU 600 3 I M 0 0 Landwehr\n"
+                                                                      "\tEnd\n";
+    std::unique_ptr<Control> engine = MakeRulesBattle(6, 6, oob.c_str());
+    engine->side = 0;
+    engine->phase = 0;
+    return engine;
+}
+
+// Guns without crew are left by cavalry and destroyed by infantry.
+TEST_F(MoveStepTest, GunsWithoutCrewAreLeftByCavalryAndEliminatedByInfantry) {
+    for (const char* mover : {"1.6", "1.2"}) {
+        SCOPED_TRACE(mover);
+        std::unique_ptr<Control> e = AlliedBattle();
+        PutUnit(*e, "5.4", 2, 1, UnitFlag::Uncrewed, Column);
+        PutUnit(*e, mover, 2, 2, Column);
+        UnitSelection selection = Selection(2, 2, {1});
+        CharString lines;
+        EXPECT_EQ(e->MoveUnitsResult(Hex(2, 2), selection, Hex(2, 1), lines), "");
+        EXPECT_EQ(lines, "*** Overrun units ***\nFoot Battery\n");
+        const bool cavalry = std::string(mover) == "1.6";
+        EXPECT_EQ(ListCount(e->stacks(2, 1)), cavalry ? 2 : 1);
+        if (cavalry) {
+            EXPECT_TRUE(ListAt(e->stacks(2, 1), 1)->value.Has(UnitFlag::Uncrewed));
+        }
+        EXPECT_EQ(e->losses[4] + e->losses[5] > 0, !cavalry) << "eliminated guns are booked";
+    }
+}
+
+TEST_F(MoveStepTest, EnemyCavalryStopsSkirmishersInTheOpen) {
+    std::unique_ptr<Control> e = AlliedBattle();
+    PutUnit(*e, "5.3", 2, 0);
+    PutUnit(*e, "1.2", 2, 2, Column | UnitFlag::Skirmisher);
+    UnitSelection selection = Selection(2, 2, {1});
+    CharString lines;
+    const std::string before = SaveText(*e);
+    EXPECT_EQ(e->MoveUnitsResult(Hex(2, 2), selection, Hex(2, 1), lines),
+              "Movement prevent by enemy cavalry");
+    EXPECT_EQ(SaveText(*e), before);
+    e->SetTerrain(2, 1, kOrchard);
+    EXPECT_EQ(e->MoveUnitsResult(Hex(2, 2), selection, Hex(2, 1), lines), "");
+}
+
+TEST_F(MoveStepTest, UnitsOfAnotherNationKeepTheirHex) {
+    std::unique_ptr<Control> e = AlliedBattle();
+    e->side = 1;
+    PutUnit(*e, "6.1", 2, 1);
+    PutUnit(*e, "5.2", 2, 2);
+    UnitSelection selection = Selection(2, 2, {1});
+    CharString lines;
+    const std::string before = SaveText(*e);
+    EXPECT_EQ(e->MoveUnitsResult(Hex(2, 2), selection, Hex(2, 1), lines),
+              "Cannot move into hex containing units from other nations");
+    EXPECT_EQ(SaveText(*e), before);
+}
+
 } // namespace
