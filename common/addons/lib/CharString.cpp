@@ -55,7 +55,9 @@ CharString& CharString::operator+=(const char* text) {
 }
 
 void CharString::ReadLine(std::istream& in, char delimiter) {
-    std::vector<char> buffer(kLineBuffer, '\0');
+    // One buffer a thread, not 10 KB cleared for every line: getline always
+    // ends what it stores with a NUL, so nothing of an earlier line is read.
+    thread_local std::vector<char> buffer(kLineBuffer, '\0');
     in.getline(buffer.data(), kLineBuffer, delimiter);
     std::string_view line = UpToNul(std::string_view(buffer.data()));
     if (!line.empty() && line.back() == '\r') {
