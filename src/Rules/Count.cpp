@@ -23,6 +23,9 @@ bool Count::IsUnshortenedTwoRankLine(const UnitState& unit) const {
 }
 
 bool Count::IsShortenedLine(const UnitState& unit) const {
+    if (UnitRole::IsArtillery(unit)) {
+        return unit.strength > parameters.values.extendedLineArtillery;
+    }
     return IsShortenedTwoRankLine(unit) || IsShortenedThreeRankLine(unit);
 }
 

@@ -191,6 +191,33 @@ TEST(MapDrawZoomTest, AModeChangeKeepsTheCentreHexInTheMiddle) {
     EXPECT_STREQ(Geometry::ZoomModeCaption(3), "3D Zoom-Out");
 }
 
+// After a scroll that shifts the buffer and paints the uncovered strip, the
+// buffer holds what a full redraw paints.
+TEST(MapDrawScrollTest, AShiftedBufferMatchesAFullRedraw) {
+    auto engine = view_testing::SmallViewBattle();
+    engine->ResizeMap(30, 20);
+    for (int x = 0; x < 30; x += 4)
+        engine->SetTerrain(x, (x * 3) % 20, kVillage);
+    Draw view(engine.get(), view_testing::GroundOnlyLoader());
+    view.show();
+    view.resize(400, 300);
+    for (int mode : {1, 3}) {
+        view.SwitchZoomMode(mode);
+        view.ScrollTo(2, 2);
+        for (auto scroll : {&XCScroller::ScrollLineRight, &XCScroller::ScrollLineDown,
+                            &XCScroller::ScrollLineLeft, &XCScroller::ScrollLineUp}) {
+            const QPoint before(view.Column(), view.Row());
+            (view.*scroll)();
+            ASSERT_NE(QPoint(view.Column(), view.Row()), before) << mode;
+            const QRect client = view.ClientRect();
+            const QImage shifted = view.BackBuffer().copy(client);
+            view.RedrawAll();
+            EXPECT_EQ(shifted, view.BackBuffer().copy(client))
+                << "mode " << mode << " at " << view.Column() << "," << view.Row();
+        }
+    }
+}
+
 TEST(GeometryTest, LoadsTheSixCursorsOfTheShell) {
     testing_support::TestHome home;
     SetHomeDirectory(std::string(GARVESSA_BINARY_DIR) + "/home");

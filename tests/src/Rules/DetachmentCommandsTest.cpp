@@ -90,6 +90,19 @@ TEST_F(DetachmentCommandsTest, ExtendedLineSplitsIntoTheFlankHexAndJoinsAgain) {
     EXPECT_EQ(Snapshots(), 2);
 }
 
+TEST_F(DetachmentCommandsTest, ABatteryWithMoreGunsThanTheLineValueExtends) {
+    PutUnit(*engine, "1.9", 2, 2);
+    UnitSelection selection = Selection(2, 2, {1});
+    engine->parameters.values.extendedLineArtillery = 8;
+    EXPECT_EQ(engine->CanChangeExtendedLineResult(selection),
+              "Unit does not have enough guns to go into extended formation");
+    engine->parameters.values.extendedLineArtillery = 7;
+    EXPECT_EQ(engine->ChangeExtendedLineResult(selection, Hex(3, 2), report), "");
+    EXPECT_EQ(Unit(2, 2, 1).strength, 4);
+    EXPECT_EQ(Unit(3, 2, 1).strength, 4);
+    EXPECT_TRUE(Unit(3, 2, 1).Has(UnitFlag::ExtendedLine));
+}
+
 TEST_F(DetachmentCommandsTest, WeakZonesOfControlLetALineExtendFromOneToAnother) {
     PutUnit(*engine, "1.2", 2, 2).strength = 700;
     Threaten(*engine);
