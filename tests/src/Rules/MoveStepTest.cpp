@@ -142,6 +142,12 @@ TEST(MoveStepChecks, EachCheckInOrderLeavesTheBattleAsItWas) {
              return Step{Selection(2, 0, {1}), Hex(2, -1)};
          }},
         {"Artillery must be limbered to move", Units({"1.9"}, 0, Column)},
+        {"Cannot move skirmishers further away from parent unit",
+         Then(Units({"1.2"}, UnitFlag::Skirmisher),
+              [](Control& e, Step&) { PutUnit(e, "1.2", 2, 5); })},
+        {"Cannot move part of extended unit further away from other part",
+         Then(Units({"1.2"}, UnitFlag::ExtendedLine),
+              [](Control& e, Step&) { PutUnit(e, "1.2", 2, 5, UnitFlag::ExtendedLine); })},
         {"Unit that has fired cannot move", Units({"1.2"}, UnitFlag::Fired)},
         {"Cavalry is not allowed to enter Chateau hexes",
          Then(Units({"1.7"}), [](Control& e, Step& s) { e.SetTerrain(s.to.x, s.to.y, kChateau); })},
@@ -369,6 +375,20 @@ TEST_F(MoveStepTest, UnitsOfAnotherNationKeepTheirHex) {
     EXPECT_EQ(e->MoveUnitsResult(Hex(2, 2), selection, Hex(2, 1), lines),
               "Cannot move into hex containing units from other nations");
     EXPECT_EQ(SaveText(*e), before);
+}
+
+// A poor battalion, worn out and outflanked, always fails a threat check.
+TEST_F(MoveStepTest, UnderTheRuleAStepTowardTheEnemyRunsTheThreatCheck) {
+    UnitState& unit = PutUnit(*engine, "1.11", 2, 1, UnitFlag::Flanked | Column);
+    unit.value16 = 600;
+    Threaten(*engine);
+    UnitSelection selection = Selection(2, 1, {1});
+    engine->rules |= 0x80000;
+    const CharString text = Go(selection, Hex(2, 2));
+    EXPECT_EQ(text, "Grenadiers failed threat check, became disordered and lost movement\n");
+    EXPECT_EQ(report, text);
+    EXPECT_EQ(Count(2, 1), 1) << "the step is refused";
+    EXPECT_TRUE(engine->snapshots.IsEmpty());
 }
 
 } // namespace
