@@ -169,7 +169,7 @@ private:
     bool CheckBreastworks(UnitSelection& selection);
     bool CheckRepair(UnitSelection& selection);
     bool CheckRemoval(UnitSelection& selection);
-    int HexCounterWeight(const Hex& hex) const;
+    long long HexCounterWeight(const Hex& hex) const;
     bool IsObstructedHexside(const Hex& hex, Direction d) const;
     bool HasDamagedBridgeInReach(const UnitState& unit, const Hex& hex, Hex& bridge) const;
     void DeployAll(UnitSelection& selection);

@@ -19,10 +19,16 @@ bool IsSkirmishElite(const UnitState& unit) {
 
 } // namespace
 
-int Move::HexCounterWeight(const Hex& hex) const {
-    UnitSelection all(hex);
-    SelectStackUnits(all, false);
-    return SelectedCounterWeight(all);
+// The whole stack: a hex read from a file may hold more than a selection.
+long long Move::HexCounterWeight(const Hex& hex) const {
+    long long weight = 0;
+    if (!stacks.Contains(hex.x, hex.y)) {
+        return weight;
+    }
+    for (const UnitState& unit : stacks(hex.x, hex.y)) {
+        weight += CounterWeight(unit);
+    }
+    return weight;
 }
 
 bool Move::TooWeakToDetach(const UnitState& unit) const {
@@ -174,7 +180,7 @@ void Move::DeployAll(UnitSelection& selection) {
         if (sender == units.end()) {
             break;
         }
-        const int counters = HexCounterWeight(hex);
+        const long long counters = HexCounterWeight(hex);
         if (counters + CounterWeight(**sender) > parameters.values.maxCounters) {
             break;
         }

@@ -66,6 +66,22 @@ TEST_F(DetachmentCommandsTest, DeployAllStopsWhenNothingMoreCanGoOrTheHexIsFull)
     EXPECT_EQ(Unit(3, 3, 4).strength, 200);
 }
 
+// A hex read from a file may hold more units than a selection can; every
+// one of them counts against Max Counters.
+TEST_F(DetachmentCommandsTest, EveryUnitOfACrowdedHexCountsAgainstMaxCounters) {
+    constexpr int crowd = UnitSelection::Capacity + 1;
+    for (int i = 0; i < crowd; ++i) {
+        PutUnit(*engine, "1.2", 2, 2);
+    }
+    PutUnit(*engine, "1.3", 2, 2);
+    engine->parameters.values.maxCounters = crowd + 1;
+    UnitSelection selection = Selection(2, 2, {crowd + 1});
+    EXPECT_EQ(engine->ChangeSkirmishersResult(selection, false),
+              "Maximum counter limits exceeded in hex");
+    EXPECT_EQ(Count(2, 2), crowd + 1);
+    EXPECT_EQ(Snapshots(), 0);
+}
+
 TEST_F(DetachmentCommandsTest, ExtendedLineSplitsIntoTheFlankHexAndJoinsAgain) {
     PutUnit(*engine, "1.2", 2, 2).strength = 700;
     UnitSelection selection = Selection(2, 2, {1});

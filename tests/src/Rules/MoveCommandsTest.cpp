@@ -359,6 +359,12 @@ TEST_F(MoveCommandsTest, TheHighestEchelonAndTheMovingMark) {
     EXPECT_EQ(engine->HighestEchelonSelected(Selection(2, 2, {3, 1})), &Unit(2, 2, 1))
         << "first in stack order";
     EXPECT_EQ(engine->HighestEchelonInHex(Hex(4, 4)), nullptr);
+    for (int i = 0; i < UnitSelection::Capacity; ++i) {
+        PutUnit(*engine, "1.2", 3, 3);
+    }
+    PutUnit(*engine, "1.1", 3, 3);
+    EXPECT_EQ(engine->HighestEchelonInHex(Hex(3, 3)), &Unit(3, 3, UnitSelection::Capacity + 1))
+        << "a crowded hex is searched to its last unit";
     const UnitSelection selection = Selection(2, 2, {1, 3});
     engine->SetMovingMark(selection, true);
     EXPECT_TRUE((Unit(2, 2, 1).flags2 & UnitFlag::AIMoving2) != 0);
