@@ -285,6 +285,14 @@ TEST_F(MoveCommandsTest, PioneersRepairADamagedBridgeTheyFace) {
     EXPECT_EQ(engine->RepairBridgeResult(selection), "") << "work may always stop";
     EXPECT_FALSE(Unit(2, 2, 1).Has(UnitFlag::RepairingBridge));
 
+    // A damaged bridge behind does not hide the one in front.
+    Unit(2, 2, 1).value20 = 0;
+    Unit(2, 2, 1).facing = Direction::Down;
+    engine->bridges(2, 3) = BridgeRecord{Direction::Up, 150};
+    EXPECT_EQ(engine->RepairBridgeResult(selection), "");
+    EXPECT_TRUE(Unit(2, 2, 1).Has(UnitFlag::RepairingBridge));
+    engine->bridges(2, 3) = BridgeRecord{};
+
     // Skirmishers work on any side.
     PutUnit(*engine, "1.6", 1, 1, UnitFlag::Skirmisher | Column).facing = Direction::Down;
     engine->bridges(2, 1).direction = Direction::UpRight;
