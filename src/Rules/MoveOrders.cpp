@@ -53,9 +53,7 @@ bool Move::ChangeToCharging(UnitSelection& selection, CharString& report) {
         return false;
     }
     const Hex hex = selection.hex;
-    if (ThreatCheck(hex, false, selection, report)) {
-        RememberHex(hex.x, hex.y);
-    }
+    RememberAfterThreatCheck({hex}, ThreatCheck(hex, false, selection, report));
     // Charging units call the charge off; the others declare it, when the
     // threat check left them in good order.
     UnitSelection declaring(hex);

@@ -84,3 +84,18 @@ bool Move::ThreatCheckAtHalfChance(const Hex& hex, const UnitSelection& selectio
                                    CharString& report) {
     return ThreatCheck(hex, true, selection, report);
 }
+
+void Move::RememberAfterThreatCheck(const std::vector<Hex>& hexes, bool passed) {
+    for (const Hex& hex : hexes) {
+        if (passed) {
+            RememberHex(hex.x, hex.y);
+            continue;
+        }
+        for (const UndoSnapshot& snapshot : snapshots) {
+            if (snapshot.x == hex.x && snapshot.y == hex.y) {
+                ClearSnapshots();
+                return;
+            }
+        }
+    }
+}

@@ -163,6 +163,19 @@ TEST_F(MoveCommandsTest, AFailedThreatCheckLeavesTheChangeWithoutUndo) {
     EXPECT_EQ(unit.value20, 3) << "the disordered allowance, all spent";
 }
 
+TEST_F(MoveCommandsTest, AFailedThreatCheckCannotBeTakenBackThroughAnEarlierSnapshot) {
+    Shaken(*engine, 2, 2);
+    Threaten(*engine);
+    UnitSelection selection = Selection(2, 2, {1});
+    ASSERT_EQ(engine->TurnClockwiseResult(selection), "");
+    ASSERT_EQ(Snapshots(), 1);
+    EXPECT_EQ(engine->ChangeFormationResult(selection, report), "");
+    ASSERT_TRUE(Unit(2, 2, 1).Has(UnitFlag::Disordered));
+    EXPECT_EQ(Snapshots(), 0) << "the phase's moves become final";
+    engine->RestoreSnapshots();
+    EXPECT_TRUE(Unit(2, 2, 1).Has(UnitFlag::Disordered));
+}
+
 TEST_F(MoveCommandsTest, TheThreatCheckNamesEachUnitThatFailed) {
     Shaken(*engine, 2, 2);
     Shaken(*engine, 2, 2).value20 = 6;
