@@ -1,7 +1,8 @@
 // Readers that grow with their input: an old battle file full of detachments,
-// a map include followed by many labels, and the dotted paths a save writes
-// for every unit. Each runs at two sizes, four times apart, so the growth
-// shows as the ratio of their times: about 4 when linear, 16 when quadratic.
+// a map include followed by many labels, a map followed by many empty lines,
+// and the dotted paths a save writes for every unit. Each runs at two sizes,
+// four times apart, so the growth shows as the ratio of their times: about 4
+// when linear, 16 when quadratic.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -108,6 +109,24 @@ void BM_MapIncludeWithLabels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_MapIncludeWithLabels)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A map followed by empty lines, which the label reader passes over. What
+// this shows is the cost of one line: each line read once cleared a buffer
+// of 10 KB first, so 16 MB of empty lines took seconds.
+void BM_MapWithEmptyLines(benchmark::State& state) {
+    const std::string text = kMap + std::string(static_cast<std::size_t>(state.range(0)), '\n');
+    for (auto _ : state) {
+        std::istringstream in(text);
+        Map map;
+        std::string error;
+        if (!ReadMapFile(in, map, MapFileOptions(), &error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MapWithEmptyLines)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The path of every unit, as a save writes them: brigades of 50 battalions.
 void BM_PathOfEveryUnit(benchmark::State& state) {

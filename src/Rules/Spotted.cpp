@@ -69,6 +69,11 @@ bool Spotted::LoadMapAndOrderOfBattle() {
     return loaded;
 }
 
+void Spotted::ShiftMap(int dx, int dy, int newWidth, int newHeight) {
+    Sight::ShiftMap(dx, dy, newWidth, newHeight);
+    AllocateSpotGrids();
+}
+
 void Spotted::MarkIfUnseen(int& value, int level) {
     if (value == NotSpotted) {
         value = level;

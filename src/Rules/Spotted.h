@@ -24,6 +24,8 @@ public:
     int NearestSeenDistance(const Hex& hex, int side, int range) override;
     // After the lower layers, the layer's grids are made for the new map.
     bool LoadMapAndOrderOfBattle() override;
+    // The same after a shift into another size.
+    void ShiftMap(int dx, int dy, int newWidth, int newHeight) override;
 
     // A steady spotter: some unit neither supply, routed nor uncrewed
     // (leaders count). A weak one (`weak`): some supply or routed unit.

@@ -235,10 +235,31 @@ void Forces::ShiftMap(int dx, int dy, int newWidth, int newHeight) {
     ShiftGrid(hexWord, dx, dy, w, h, 0);
     ShiftGrid(arrivalSpent, dx, dy, w, h, 0);
     ShiftGrid(fortifications, dx, dy, w, h, 0u);
+    ShiftListedHexes(dx, dy, w, h);
+}
+
+// The hexes held outside the grids are kept on the map, but for A/I targets,
+// which are dropped when they leave it.
+void Forces::ShiftListedHexes(int dx, int dy, int w, int h) {
+    const auto keep = [&](int& x, int& y) {
+        x = std::clamp(x + dx, 0, w - 1);
+        y = std::clamp(y + dy, 0, h - 1);
+    };
     for (ReinforcementEntry& entry : reinforcements) {
-        Hex& hex = entry.stack.hex;
-        hex.x = std::clamp(hex.x + dx, 0, w - 1);
-        hex.y = std::clamp(hex.y + dy, 0, h - 1);
+        keep(entry.stack.hex.x, entry.stack.hex.y);
+        for (ArrivalHex& hex : entry.hexes) {
+            keep(hex.x, hex.y);
+        }
+    }
+    for (List<UnitStack>& groups : arrived) {
+        for (UnitStack& group : groups) {
+            keep(group.hex.x, group.hex.y);
+        }
+    }
+    for (LostLeader& leader : lostLeaders) {
+        if (leader.hex != Hex()) { // a leader taken off the map has no hex
+            keep(leader.hex.x, leader.hex.y);
+        }
     }
     for (AIScript& script : aiScripts) {
         ListIterator<AIScriptOrder> it(script.orders);

@@ -179,10 +179,12 @@ public:
                           bool materialMark);
     void TallyStrengths();
     // Moves the map's cells and labels and every per-hex value by (dx, dy)
-    // into the new size, with the reinforcement hexes (kept on the map) and
-    // the A/I script targets (dropped when they leave it). An odd dx moves by
-    // the next even number away from zero, as the map's own shift does.
-    void ShiftMap(int dx, int dy, int newWidth, int newHeight);
+    // into the new size, with the hexes of the reinforcements, arrived groups
+    // and fallen leaders (kept on the map) and the A/I script targets (dropped
+    // when they leave it). An odd dx moves by the next even number away from
+    // zero, as the map's own shift does. Layers with grids of their own remake
+    // them for the new size.
+    virtual void ShiftMap(int dx, int dy, int newWidth, int newHeight);
 
     // Victory points.
     int UnitPoints(const UnitState& unit) const;
@@ -267,4 +269,5 @@ private:
     void DropItemReferences();
     bool LoadMapFromFile();
     bool LoadOrderOfBattleFromFile();
+    void ShiftListedHexes(int dx, int dy, int w, int h);
 };

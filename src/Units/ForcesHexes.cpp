@@ -187,7 +187,8 @@ void Forces::SetCasualtyWord(int x, int y, int force, int word) {
         } else {
             lossMarks(x, y) &= static_cast<std::uint8_t>(~bit);
         }
-        word &= ~CasualtyMarkBit;
+        // Kept as the next save writes it, so that save reads back the same.
+        word = std::clamp(word & ~CasualtyMarkBit, 0, CasualtyMarkBit - 1);
     }
     casualties[static_cast<std::size_t>(force)](x, y) = word;
 }

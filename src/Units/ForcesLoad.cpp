@@ -5,7 +5,6 @@
 #include <istream>
 #include <locale>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "src/Units/BattleFileReader.h"
@@ -128,19 +127,16 @@ bool Forces::LoadScenario(std::istream& in) {
 }
 
 bool Forces::ReadBattleFile(std::istream& in, bool currentFormat) {
-    std::string copy;
-    bool copied = false;
-    if (!FitsSizeCap(in, kMaxGameFileSize, copy, copied)) {
+    bool tooLarge = false;
+    const bool read = ReadWithinCap(in, kMaxGameFileSize, tooLarge, [&](std::istream& text) {
+        return ReadBattleText(*this, text, currentFormat);
+    });
+    if (tooLarge) {
         Reset();
         loadError =
             "the battle file is larger than " + std::to_string(kMaxGameFileSize >> 20) + " MB";
-        return false;
     }
-    if (copied) {
-        std::istringstream text(copy);
-        return ReadBattleText(*this, text, currentFormat);
-    }
-    return ReadBattleText(*this, in, currentFormat);
+    return read;
 }
 
 bool Forces::WriteBattleFile(std::ostream& out) {

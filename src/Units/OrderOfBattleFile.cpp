@@ -22,11 +22,8 @@ bool Fail(std::istream& in, std::string* error, const std::string& reason) {
     return false;
 }
 
-} // namespace
-
-bool ReadOrderOfBattle(std::istream& in, OrderOfBattle& oob, std::string* error) {
+bool ReadRecords(std::istream& in, OrderOfBattle& oob, std::string* error) {
     ClassicLocale classic(in);
-    oob.Clear();
     int version = 0;
     in >> version;
     if (in.fail()) {
@@ -68,6 +65,21 @@ bool ReadOrderOfBattle(std::istream& in, OrderOfBattle& oob, std::string* error)
         }
         oob.AddTopLevel(std::move(record));
     }
+}
+
+} // namespace
+
+bool ReadOrderOfBattle(std::istream& in, OrderOfBattle& oob, std::string* error) {
+    oob.Clear();
+    bool tooLarge = false;
+    const bool read = ReadWithinCap(in, kMaxGameFileSize, tooLarge, [&](std::istream& text) {
+        return ReadRecords(text, oob, error);
+    });
+    if (tooLarge && error != nullptr) {
+        *error = "the order-of-battle file is larger than " +
+                 std::to_string(kMaxGameFileSize >> 20) + " MB";
+    }
+    return read;
 }
 
 bool WriteOrderOfBattle(std::ostream& out, const OrderOfBattle& oob) {

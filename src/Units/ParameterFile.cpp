@@ -230,8 +230,16 @@ void WriteField(std::ostream& out, const ParameterField& field, const ParameterV
 } // namespace
 
 bool ReadParameterFile(std::istream& in, Parameters& parameters, std::string* error) {
-    ClassicLocale classic(in);
-    return Reader(in, parameters, error).Run();
+    bool tooLarge = false;
+    const bool read = ReadWithinCap(in, kMaxGameFileSize, tooLarge, [&](std::istream& text) {
+        ClassicLocale classic(text);
+        return Reader(text, parameters, error).Run();
+    });
+    if (tooLarge && error != nullptr) {
+        *error =
+            "the parameter file is larger than " + std::to_string(kMaxGameFileSize >> 20) + " MB";
+    }
+    return read;
 }
 
 void WriteParameterFile(std::ostream& out, const Parameters& parameters) {

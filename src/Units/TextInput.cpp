@@ -3,6 +3,7 @@
 #include "common/addons/lib/CharString.h"
 
 #include <istream>
+#include <sstream>
 #include <string>
 
 int LineNumberAt(std::istream& in, long long at) {
@@ -28,19 +29,26 @@ int LineNumberAt(std::istream& in, long long at) {
     return line;
 }
 
-bool FitsSizeCap(std::istream& in, std::size_t cap, std::string& copy, bool& copied) {
-    copied = false;
+bool ReadWithinCap(std::istream& in, std::size_t cap, bool& tooLarge,
+                   const std::function<bool(std::istream&)>& read) {
+    tooLarge = false;
     const std::streampos start = in.tellg();
     if (start != std::streampos(-1) && in.seekg(0, std::ios::end)) {
         const std::streampos end = in.tellg();
         in.seekg(start);
         if (end != std::streampos(-1) && in) {
-            return static_cast<std::size_t>(end - start) <= cap;
+            tooLarge = static_cast<std::size_t>(end - start) > cap;
+            return !tooLarge && read(in);
         }
     }
     in.clear();
-    copied = true;
-    return ReadBounded(in, copy, cap);
+    std::string copy;
+    tooLarge = !ReadBounded(in, copy, cap);
+    if (tooLarge) {
+        return false;
+    }
+    std::istringstream text(copy);
+    return read(text);
 }
 
 bool ReadBounded(std::istream& in, std::string& content, std::size_t cap) {

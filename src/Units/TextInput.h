@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the readers of our text files.
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <locale>
 #include <string>
@@ -12,14 +13,16 @@ class CharString;
 // tell its position. Clears the stream's state.
 int LineNumberAt(std::istream& in, long long position = -1);
 
-// The largest map, battle or scenario file read: far above the largest
-// real one, small enough to read whole.
+// The largest map, battle, scenario, order-of-battle or parameter file read:
+// far above the largest real one, small enough to read whole.
 inline constexpr std::size_t kMaxGameFileSize = 16u << 20;
 
-// True when what is left of the stream fits `cap` bytes. A stream that can
-// seek is measured without reading; another is read into `copy` (then true
-// only when it ended within the cap, and the caller reads `copy`).
-bool FitsSizeCap(std::istream& in, std::size_t cap, std::string& copy, bool& copied);
+// Runs `read` on what is left of the stream when it fits `cap` bytes: on the
+// stream itself when it can seek (measured without reading), else on a copy
+// read up to the cap. A larger input is not read: false, with `tooLarge` set.
+// Otherwise what `read` returns.
+bool ReadWithinCap(std::istream& in, std::size_t cap, bool& tooLarge,
+                   const std::function<bool(std::istream&)>& read);
 
 // The whole rest of the stream into `content`; false once it passes `cap`.
 bool ReadBounded(std::istream& in, std::string& content, std::size_t cap);

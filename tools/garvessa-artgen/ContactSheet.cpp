@@ -4,6 +4,7 @@
 #include "view/HexMetrics.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -56,6 +57,14 @@ void NumberCells(QPainter& p, QPoint at, const ArtOutput::Shown& s) {
             p.drawText(box, Qt::AlignCenter, text);
         }
     }
+}
+
+QFont LabelFont() {
+    return art::Sans(12, false);
+}
+
+QString Label(const ArtOutput::Shown& s) {
+    return QString("%1  (%2 x %3)").arg(s.name).arg(s.image.width()).arg(s.image.height());
 }
 
 const QImage* Find(const ArtOutput& out, const QString& name) {
@@ -157,8 +166,10 @@ bool WriteContactSheet(const ArtOutput& out, const std::filesystem::path& file) 
     std::vector<Placed> placed;
     const QImage preview = MapPreview(out);
     int x = kGap, y = kGap + preview.height() + kGap, shelf = 0;
+    const QFontMetrics label(LabelFont());
     for (const auto& s : out.ShownPictures()) {
-        const int w = std::max(int(s.image.width() * s.scale), 150);
+        // Wide enough for its label too, so no two labels run into each other.
+        const int w = std::max(int(s.image.width() * s.scale), label.horizontalAdvance(Label(s)));
         const int h = int(s.image.height() * s.scale) + kLabel;
         if (x + w + kGap > kWidth && x > kGap) {
             x = kGap;
@@ -174,13 +185,10 @@ bool WriteContactSheet(const ArtOutput& out, const std::filesystem::path& file) 
     QPainter p(&sheet);
     p.drawImage(kGap, kGap, preview);
     for (const Placed& pl : placed) {
-        p.setFont(art::Sans(12, false));
+        p.setFont(LabelFont());
         p.setPen(QColor(240, 240, 240));
         p.drawText(QRect(pl.at, QSize(kWidth, kLabel)), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString("%1  (%2 x %3)")
-                       .arg(pl.shown->name)
-                       .arg(pl.shown->image.width())
-                       .arg(pl.shown->image.height()));
+                   Label(*pl.shown));
         const QPoint imageAt = pl.at + QPoint(0, kLabel);
         p.drawImage(imageAt, Thumbnail(*pl.shown));
         NumberCells(p, imageAt, *pl.shown);

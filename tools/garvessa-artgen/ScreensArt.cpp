@@ -148,13 +148,14 @@ void PhasePicture(QPainter& p, QRect r, int column, int row) {
         p.drawRect(QRectF(c.x() - 15, c.y() - 24, 34, 22));
         break;
     }
-    // "Turn  n  of  m": the program writes the numbers centred at (44, 115) and (78, 115).
+    // "Turn  n  of  m": the program writes the numbers centred on (44, 115)
+    // and (78, 115); the field also holds a 14-pixel number whose top is there.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 150));
-    p.drawRoundedRect(QRectF(r.left() + 6, r.top() + 104, 88, 22), 4, 4);
-    p.setFont(Serif(12, false));
+    p.drawRoundedRect(QRectF(r.left() + 6, r.top() + 104, 88, 28), 4, 4);
+    p.setFont(Serif(11, false));
     p.setPen(QColor(240, 232, 210));
-    p.drawText(QRectF(r.left() + 7, r.top() + 104, 26, 22), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRectF(r.left() + 8, r.top() + 104, 27, 22), Qt::AlignRight | Qt::AlignVCenter,
                "Turn");
     p.drawText(QRectF(r.left() + 53, r.top() + 104, 16, 22), Qt::AlignCenter, "of");
 }

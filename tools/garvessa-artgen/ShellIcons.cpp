@@ -61,10 +61,15 @@ QImage ControlIcon(int kind) {
     p.setPen(QPen(kInk, 1));
     p.setBrush(colour);
     p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
-    if (kind == 2 || kind == 3) { // a clock's hands: in the last minute
-        p.setPen(QPen(kPale, 1.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(8, 8), QPointF(8, 3.5));
-        p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+    if (kind == 2 || kind == 3) {
+        // In the last minute: a pale clock face in the control's colour, so
+        // it never reads as the letter of the steady icons.
+        p.setPen(Qt::NoPen);
+        p.setBrush(kPale);
+        p.drawEllipse(QPointF(8, 8), 4.2, 4.2);
+        p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 8), QPointF(8, 4.8));
+        p.drawLine(QPointF(8, 8), QPointF(10.6, 8));
     } else {
         p.setFont(art::Sans(10));
         p.setPen(kPale);

@@ -4,7 +4,6 @@
 #include <iomanip>
 #include <istream>
 #include <ostream>
-#include <vector>
 
 namespace {
 
@@ -55,9 +54,11 @@ CharString& CharString::operator+=(const char* text) {
 }
 
 void CharString::ReadLine(std::istream& in, char delimiter) {
-    std::vector<char> buffer(kLineBuffer, '\0');
-    in.getline(buffer.data(), kLineBuffer, delimiter);
-    std::string_view line = UpToNul(std::string_view(buffer.data()));
+    // Not cleared first: getline always ends what it stores with a NUL, and
+    // clearing 10 KB for every line made a file of short lines slow to read.
+    char buffer[kLineBuffer];
+    in.getline(buffer, kLineBuffer, delimiter);
+    std::string_view line(buffer); // up to the first NUL
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }

@@ -214,4 +214,21 @@ TEST(SpottedLoadTest, ALoadOfAnotherMapSizeRemakesTheGrids) {
     EXPECT_NE(engine->Width(), 16);
 }
 
+// The map takes the size of a shift: the marks grid kept the old one, and the
+// change list then read past its end.
+TEST(SpottedLoadTest, AShiftToAnotherSizeRemakesTheGridsToo) {
+    auto engine = MakeRulesBattle(6, 4);
+    engine->ShiftMap(2, 0, 8, 5);
+    ASSERT_EQ(engine->spotChanged.Width(), 8);
+    ASSERT_EQ(engine->spotChanged.Height(), 5);
+    SetTurn(*engine, 0, 0);
+    Place(*engine, "1.2.2", 6, 4);
+    Place(*engine, "3.2", 7, 4);
+    engine->SpotHex(Hex(7, 4));
+    EXPECT_EQ(engine->spotChanged(7, 4), 1);
+    List<Hex> hexes;
+    engine->RecomputeAndListChanges(hexes);
+    EXPECT_FALSE(hexes.IsEmpty());
+}
+
 } // namespace

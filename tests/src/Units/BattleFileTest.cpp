@@ -374,6 +374,32 @@ TEST_F(BattleFileTest, CasualtyCountsStayBelowTheLossMark) {
     }
 }
 
+// A word read from a file holds the count the next save writes: -16385 lacks
+// the mark bit, was kept as a count, saved as 0 and dropped by the save after.
+TEST_F(BattleFileTest, CasualtyWordsReadOutOfRangeSaveAsTheyRead) {
+    struct Case {
+        const char* words;
+        int count;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"-16385 0 0", 0, false},
+        {"-1 0 0", 0, true},
+        {"32773 45 16384", 16383, false},
+        {"81925 45 16384", 16383, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(
+            Load(Replaced(Scenario(), "9 2 2 30 45 16384", "9 2 2 " + std::string(c.words))))
+            << engine->loadError;
+        EXPECT_EQ(engine->CasualtiesAt(2, 2, 0), c.count) << c.words;
+        EXPECT_EQ(engine->lossMarks(2, 2) & 1, c.marked ? 1 : 0) << c.words;
+        const std::string first = SaveText(*engine);
+        ASSERT_TRUE(Load(first)) << engine->loadError;
+        EXPECT_EQ(SaveText(*engine), first) << c.words;
+    }
+}
+
 // A stream that cannot seek, as a pipe.
 class UnseekableText : public std::streambuf {
 public:

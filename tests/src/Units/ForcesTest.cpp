@@ -376,6 +376,48 @@ TEST_F(ForcesTest, ShiftMapMovesCellsAndUnitsTogetherByTheSameEvenDx) {
     }
 }
 
+// The arrival hexes of a reinforcement, the arrived groups and the hexes of
+// fallen leaders stayed where they were: off a smaller map, the next save
+// failed to read back.
+TEST_F(ForcesTest, ShiftMapMovesArrivalHexesArrivedGroupsAndFallenLeadersToo) {
+    LoadSmallBattle();
+    ReinforcementEntry entry;
+    entry.stack.hex = Hex(5, 3);
+    ListAppend(entry.stack.units, UnitState(Record(engine, "1.2.2")));
+    ListAppend(entry.hexes, ArrivalHex{5, 3, 60});
+    ListAppend(entry.hexes, ArrivalHex{2, 0, 40});
+    ListAppend(engine.reinforcements, entry);
+    UnitStack group;
+    group.hex = Hex(5, 2);
+    ListAppend(group.units, UnitState(Record(engine, "3.2")));
+    ListAppend(engine.arrived[1], group);
+    LostLeader fallen;
+    fallen.unit = UnitState(Record(engine, "1.2.1"));
+    fallen.hex = Hex(5, 1);
+    LostLeader captured; // taken off the map: no hex
+    captured.unit = UnitState(Record(engine, "3.1"));
+    ListAppend(engine.lostLeaders, fallen);
+    ListAppend(engine.lostLeaders, captured);
+
+    engine.ShiftMap(-1, 1, 4, 4); // -1 moves by -2
+    const ReinforcementEntry& moved = ListAt(engine.reinforcements, 1)->value;
+    EXPECT_EQ(moved.stack.hex, Hex(3, 3));
+    ASSERT_EQ(ListCount(moved.hexes), 2);
+    EXPECT_EQ(Hex(ListAt(moved.hexes, 1)->value.x, ListAt(moved.hexes, 1)->value.y), Hex(3, 3))
+        << "kept on the map";
+    EXPECT_EQ(Hex(ListAt(moved.hexes, 2)->value.x, ListAt(moved.hexes, 2)->value.y), Hex(0, 1));
+    EXPECT_EQ(ListAt(moved.hexes, 1)->value.percentage, 60);
+    EXPECT_EQ(ListAt(engine.arrived[1], 1)->value.hex, Hex(3, 3));
+    EXPECT_EQ(ListAt(engine.lostLeaders, 1)->value.hex, Hex(3, 2));
+    EXPECT_EQ(ListAt(engine.lostLeaders, 2)->value.hex, Hex());
+
+    ASSERT_TRUE(SaveMapFile(home.Path() / "Maps" / "shifted.map", engine));
+    engine.mapFileName = "Maps/shifted.map";
+    const std::string saved = testing_support::SaveText(engine);
+    ASSERT_TRUE(testing_support::LoadText(engine, saved)) << engine.loadError;
+    EXPECT_EQ(testing_support::SaveText(engine), saved);
+}
+
 TEST_F(ForcesTest, ShiftMapMovesEveryHexValueIntoTheNewSize) {
     LoadSmallBattle();
     Place(engine, "1.2.2", 1, 1);

@@ -136,6 +136,22 @@ TEST(OrderOfBattleFileTest, EveryTrailingCrOfANameGoesSoASaveSettles) {
     EXPECT_EQ(Write(again), first);
 }
 
+// Like the battle and map files: a file over 16 MB is refused before it is read.
+TEST(OrderOfBattleFileTest, AFileOver16MBIsRefused) {
+    const std::string text = std::string(kCanonical) + '\n';
+    const std::string padded = text + std::string((16u << 20) - text.size(), '\n');
+    for (const std::string& file : {padded, padded + "\n"}) {
+        OrderOfBattle oob;
+        std::string error;
+        const bool fits = file.size() <= (16u << 20);
+        EXPECT_EQ(Read(file, oob, &error), fits) << error;
+        if (!fits) {
+            EXPECT_EQ(error, "the order-of-battle file is larger than 16 MB");
+            EXPECT_EQ(oob.TopLevelCount(), 0);
+        }
+    }
+}
+
 TEST(OrderOfBattleFileTest, BadFilesFailWithTheirLine) {
     struct Case {
         const char* fault;

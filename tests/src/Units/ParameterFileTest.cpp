@@ -3,6 +3,7 @@
 #include "src/Units/Parameters.h"
 #include "tests/support/BundledData.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -50,6 +51,25 @@ TEST(ParameterFileTest, WritingAndReadingBackGivesTheSameFile) {
         std::string error;
         ASSERT_TRUE(Read(first, again, &error)) << error;
         EXPECT_EQ(Write(again), first);
+    }
+}
+
+// Like the battle and map files: a file over 16 MB is refused before it is read.
+TEST(ParameterFileTest, AFileOver16MBIsRefused) {
+    // Padded with comment lines of 1 KB, the last one shorter.
+    std::string padded = Write(Parameters());
+    while (padded.size() < (16u << 20)) {
+        const std::size_t line = std::min<std::size_t>(1024, (16u << 20) - padded.size());
+        padded += line == 1 ? std::string("\n") : "#" + std::string(line - 2, ' ') + "\n";
+    }
+    for (const std::string& file : {padded, padded + "\n"}) {
+        Parameters p;
+        std::string error;
+        const bool fits = file.size() <= (16u << 20);
+        EXPECT_EQ(Read(file, p, &error), fits) << error;
+        if (!fits) {
+            EXPECT_EQ(error, "the parameter file is larger than 16 MB");
+        }
     }
 }
 

@@ -1,6 +1,7 @@
-// Runs garvessa-artgen into an empty folder once, then reads every picture
-// back the way the program does and checks it against the layout the view,
-// the panel and the shell rely on (docs/art-layout.md).
+// Runs garvessa-artgen into an empty folder of the build, once for every
+// generator built, then reads every picture back the way the program does
+// and checks it against the layout the view, the panel and the shell rely on
+// (docs/art-layout.md).
 #include "xc/media/DibImage.h"
 
 #include "tests/support/MessageBoxRecorder.h"
@@ -8,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -200,16 +204,40 @@ std::map<std::string, Expect> Expected() {
 
 class ArtgenTest : public ::testing::Test {
 protected:
+    // ctest runs each test in a process of its own: the first to come draws
+    // the tree into the build folder under a lock, the others read what it
+    // drew as long as the generator is the same.
     static void SetUpTestSuite() {
-        out_ = new fs::path(fs::temp_directory_path() /
-                            ("garvessa-artgen-" + std::to_string(::getpid())));
-        fs::remove_all(*out_);
-        code_ = RunArtgen("'" + out_->string() + "' --contact-sheet '" +
-                          (*out_ / "sheet/art.png").string() + "'");
+        const fs::path build(GARVESSA_BINARY_DIR);
+        out_ = new fs::path(build / "artgen-test");
+        const int lock = ::open((build / "artgen-test.lock").c_str(), O_CREAT | O_RDWR, 0644);
+        ASSERT_GE(lock, 0);
+        ::flock(lock, LOCK_EX);
+        const std::string stamp = GeneratorStamp(build / "bin/garvessa-artgen");
+        std::string drawn;
+        std::getline(std::ifstream(*out_ / ".drawn"), drawn);
+        if (stamp.empty() || drawn != stamp) {
+            fs::remove_all(*out_);
+            code_ = RunArtgen("'" + out_->string() + "' --contact-sheet '" +
+                              (*out_ / "sheet/art.png").string() + "'");
+            if (code_ == 0 && !stamp.empty())
+                std::ofstream(*out_ / ".drawn") << stamp << "\n";
+        } else {
+            code_ = 0;
+        }
+        ::flock(lock, LOCK_UN);
+        ::close(lock);
     }
-    static void TearDownTestSuite() {
-        fs::remove_all(*out_);
-        delete out_;
+    static void TearDownTestSuite() { delete out_; }
+
+    // The generator's time and size, so a rebuilt generator draws again.
+    static std::string GeneratorStamp(const fs::path& generator) {
+        std::error_code ec;
+        const auto time = fs::last_write_time(generator, ec);
+        const auto size = fs::file_size(generator, ec);
+        if (ec)
+            return {};
+        return std::to_string(time.time_since_epoch().count()) + " " + std::to_string(size);
     }
 
     static fs::path Out() { return *out_; }
