@@ -169,11 +169,12 @@ bool Move::ChangeSkirmishers(UnitSelection& selection, bool deployAll) {
 // Further detachments, one at a time from the first selected unit that can
 // still send one out; a unit too weak to leave a body behind is passed over
 // (never sent out whole). Each detachment takes at least 25 men, so the walk
-// ends.
+// ends; and it stops once the hex holds as many units as a selection can name,
+// however loose the limits of a scenario.
 void Move::DeployAll(UnitSelection& selection) {
     const Hex hex = selection.hex;
     const std::vector<UnitState*> units = SelectedUnits(selection);
-    for (;;) {
+    while (ListCount(stacks(hex.x, hex.y)) < UnitSelection::Capacity) {
         const auto sender = std::find_if(units.begin(), units.end(), [this](const UnitState* u) {
             return !IsDetachment(*u) && !TooWeakToDetach(*u);
         });

@@ -9,8 +9,9 @@ using namespace UnitRole;
 
 namespace {
 
-// Units of this quality or better keep their order when they fail.
-constexpr int SteadyQuality = 5;
+// Units of this quality or worse may lose their order when they fail; better
+// ones keep it.
+constexpr int ShakenQuality = 5;
 
 // A draw of 0..99 from the global RandomMTW, seeded first.
 int Percentile(std::uint32_t seed) {
@@ -35,7 +36,7 @@ bool Move::ThreatCheckUnit(UnitState& unit, const Hex& hex, int order, bool half
     }
     const bool wasDisordered = unit.Has(UnitFlag::Disordered);
     const bool disorders =
-        unit.Quality() <= SteadyQuality && !wasDisordered && Percentile(seed / 2) < chance;
+        unit.Quality() <= ShakenQuality && !wasDisordered && Percentile(seed / 2) < chance;
     if (disorders) {
         DisorderUnit(unit, true);
     }
