@@ -45,6 +45,9 @@ bool Move::MoveUnits(const Hex& from, UnitSelection& selection, const Hex& to, C
         const int g = NearestSeenDistance(to, enemy, kThreatRange);
         if (g > 0 && NearestSeenDistance(from, enemy, kThreatRange) >= g &&
             !ThreatCheck(to, false, selection, report)) {
+            // The failure's disorder and lost movement must not be undone
+            // through an earlier snapshot of the hex.
+            RememberAfterThreatCheck({from}, false);
             lastMessage_ = report;
             return false;
         }

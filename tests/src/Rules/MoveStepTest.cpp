@@ -391,4 +391,19 @@ TEST_F(MoveStepTest, UnderTheRuleAStepTowardTheEnemyRunsTheThreatCheck) {
     EXPECT_TRUE(engine->snapshots.IsEmpty());
 }
 
+TEST_F(MoveStepTest, AFailedThreatCheckOnAStepCannotBeTakenBackThroughAnEarlierSnapshot) {
+    UnitState& unit = PutUnit(*engine, "1.11", 2, 1, UnitFlag::Flanked | Column);
+    unit.value16 = 600;
+    Threaten(*engine);
+    UnitSelection selection = Selection(2, 1, {1});
+    engine->RememberHex(2, 1);
+    ASSERT_FALSE(engine->snapshots.IsEmpty());
+    engine->rules |= 0x80000;
+    Go(selection, Hex(2, 2));
+    ASSERT_TRUE(unit.Has(UnitFlag::Disordered));
+    EXPECT_TRUE(engine->snapshots.IsEmpty()) << "the phase's moves become final";
+    engine->RestoreSnapshots();
+    EXPECT_TRUE(ListAt(engine->stacks(2, 1), 1)->value.Has(UnitFlag::Disordered));
+}
+
 } // namespace
