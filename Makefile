@@ -5,8 +5,8 @@ WERROR  := $(if $(CI),ON,OFF)
 CMAKE   := cmake -G Ninja -Wno-dev
 BUILD   := build
 
-# make fuzz-deep: the long fuzz run, FUZZ_DEEP_SECONDS per target (all targets
-# at once) on FUZZ_DEEP_WORKERS processes (default: every core but two).
+# make fuzz-deep: the long fuzz run, FUZZ_DEEP_SECONDS per target (one target
+# after another) on FUZZ_DEEP_WORKERS processes (default: every core but two).
 FUZZ_DEEP_SECONDS ?= 600
 FUZZ_DEEP_WORKERS ?= $(shell n=$$(nproc); [ $$n -gt 3 ] && echo $$((n - 2)) || echo 1)
 

@@ -99,8 +99,9 @@ public:
     // `bonus` adds the scenario's fanatical bonus to a fanatical unit.
     int MoraleValue(const UnitState& unit, const Hex& hex, bool bonus) const;
     bool HasCoveredFlanks(const UnitState& unit, const Hex& hex) const;
-    // Combat units of different brigades (their nearest formations) share the hex.
-    bool HasMixedCommandInHex(const Hex& hex) const;
+    // The unit, formed infantry or cavalry, shares the hex (or would, when it
+    // stands elsewhere) with such a unit of another brigade (its formation).
+    bool HasMixedCommandInHex(const Hex& hex, const UnitState& unit) const;
 
     // Stacking: stack points (men), counter weights and density.
     int UnitStackPoints(const UnitState& unit) const;
@@ -133,15 +134,18 @@ public:
     bool IsNextToEnemy(const Hex& hex, int side) const;
     // Both neighbours of the unit's front lie on the map in open terrain.
     bool HasOpenTerrainInFront(const UnitState& unit, const Hex& hex) const;
+    // The same for a facing (the path search's mover has no unit).
+    bool HasOpenTerrainInFront(const Hex& hex, Direction facing) const;
     // Charging mounted cavalry, and `to` is an enemy-held neighbour in its front.
     bool IsChargingInto(const UnitState& unit, const Hex& from, const Hex& to) const;
 
     // Strength sums of a hex or a selection.
     using Forces::CountNonLeaders;
-    int HexStrength(const Hex& hex, bool withGuns) const;
-    // Men rounded per unit for display, plus the guns; `limbered` tells
-    // whether any of the guns are limbered.
-    int RoundedHexStrength(const Hex& hex, bool& limbered) const;
+    // Men of the combat units, or with `guns` the guns of the artillery.
+    int HexStrength(const Hex& hex, bool guns) const;
+    // For display: men rounded per unit, or with `guns` the guns of the
+    // unlimbered artillery; `limbered` tells whether any guns are limbered.
+    int RoundedHexStrength(const Hex& hex, bool& limbered, bool guns) const;
     int HexManStrength(const Hex& hex) const;
     int FootStrength(const Hex& hex) const;
     int ArtilleryStrength(const Hex& hex) const;

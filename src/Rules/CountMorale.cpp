@@ -33,7 +33,7 @@ int Count::MoraleValue(const UnitState& unit, const Hex& hex, bool bonus) const 
     if ((rules & OptionalRule::FlankMorale) != 0 && HasCoveredFlanks(unit, hex)) {
         morale += 1;
     }
-    if ((rules & OptionalRule::MixedOrganization) != 0 && HasMixedCommandInHex(hex)) {
+    if ((rules & OptionalRule::MixedOrganization) != 0 && HasMixedCommandInHex(hex, unit)) {
         morale -= 1;
     }
     return std::max(morale, 0);
@@ -62,15 +62,22 @@ bool Count::HasCoveredFlanks(const UnitState& unit, const Hex& hex) const {
     return true;
 }
 
-bool Count::HasMixedCommandInHex(const Hex& hex) const {
-    const Item* brigade = nullptr;
-    for (const UnitState& unit : stacks(hex.x, hex.y)) {
-        if (!UnitRole::IsCombatUnit(unit)) {
-            continue;
-        }
-        if (brigade == nullptr) {
-            brigade = unit.Formation();
-        } else if (unit.Formation() != brigade) {
+namespace {
+
+// Formed infantry or cavalry: the units a brigade stands with.
+bool IsFormedLineUnit(const UnitState& unit) {
+    return UnitRole::IsCombatUnit(unit) && !UnitRole::IsArtillery(unit) &&
+           !unit.Has(UnitFlag::Routed | UnitFlag::Uncrewed | UnitFlag::Skirmisher);
+}
+
+} // namespace
+
+bool Count::HasMixedCommandInHex(const Hex& hex, const UnitState& unit) const {
+    if (!IsFormedLineUnit(unit)) {
+        return false;
+    }
+    for (const UnitState& other : stacks(hex.x, hex.y)) {
+        if (&other != &unit && IsFormedLineUnit(other) && other.Formation() != unit.Formation()) {
             return true;
         }
     }

@@ -44,8 +44,13 @@ int Count::EntryCost(const Hex& hex) const {
         terrain = kField;
     }
     int best = terrain >= 0 && terrain < kTerrainCount ? costs.terrain[terrain] : 0;
+    // A path into water is a ford and costs the stream as well.
+    const int ford = terrain == kWater ? costs.hexside[kStream] : 0;
     for (int k : {kPath, kRoad, kPike, kRail}) {
-        const int value = costs.hexside[k];
+        int value = costs.hexside[k];
+        if (k == kPath && value != 0) {
+            value += ford;
+        }
         if (FeatureSidesAt(hex.x, hex.y, k).IsEmpty() || value <= 0) {
             continue;
         }

@@ -99,7 +99,9 @@ std::vector<StackShare> Count::StackDensity(const Hex& hex) const {
     int skirmisherMen = v.maxStacking / 8;
     for (const UnitState& unit : stacks(hex.x, hex.y)) {
         StackShare& share = shares.emplace_back();
-        if (!UnitRole::IsCombatUnit(unit)) {
+        // A ship's guns take their share as a battery's do.
+        const bool ship = UnitRole::KindOf(unit) == kShipKind;
+        if (!UnitRole::IsCombatUnit(unit) && !ship) {
             share.multiplier = -1.0;
             continue;
         }

@@ -26,27 +26,29 @@ int RoundedMen(int men) {
 
 } // namespace
 
-int Count::HexStrength(const Hex& hex, bool withGuns) const {
-    return SumOf(stacks(hex.x, hex.y), [withGuns](const UnitState& unit) {
-        if (!UnitRole::IsCombatUnit(unit)) {
+int Count::HexStrength(const Hex& hex, bool guns) const {
+    return SumOf(stacks(hex.x, hex.y), [guns](const UnitState& unit) {
+        if (!UnitRole::IsCombatUnit(unit) || UnitRole::IsArtillery(unit) != guns) {
             return 0;
         }
-        return !UnitRole::IsArtillery(unit) || withGuns ? unit.strength : 0;
+        return unit.strength;
     });
 }
 
-int Count::RoundedHexStrength(const Hex& hex, bool& limbered) const {
+int Count::RoundedHexStrength(const Hex& hex, bool& limbered, bool guns) const {
     limbered = false;
     int sum = 0;
     for (const UnitState& unit : stacks(hex.x, hex.y)) {
-        if (!UnitRole::IsCombatUnit(unit)) {
+        if (!UnitRole::IsCombatUnit(unit) || UnitRole::IsArtillery(unit) != guns) {
             continue;
         }
-        if (UnitRole::IsArtillery(unit)) {
-            limbered = limbered || unit.Has(UnitFlag::Column);
-            sum += unit.strength;
-        } else {
+        if (!guns) {
             sum += RoundedMen(unit.strength);
+        } else if (unit.Has(UnitFlag::Column)) {
+            // Limbered guns are not counted, only told of.
+            limbered = true;
+        } else {
+            sum += unit.strength;
         }
     }
     return sum;

@@ -1,7 +1,5 @@
 // How much the enemy threatens a hex, and the chance that a unit fails a
 // threat check there.
-#include <cmath>
-
 #include "src/Rules/Count.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/HexGeometry.h"
@@ -98,8 +96,9 @@ int Count::ThreatPercent(int morale, int threat) {
     if (morale == 0 && threat == 0) {
         return 0;
     }
-    const double m = 25.0 * morale;
-    return 100 - static_cast<int>(std::trunc(m / (threat + m) * 100.0));
+    // In integers, so that an exact percentage is not truncated one below.
+    const long long m = 25LL * morale;
+    return 100 - static_cast<int>(100 * m / (threat + m));
 }
 
 int Count::ThreatCheckChance(const UnitState& unit, const Hex& hex, int side) {

@@ -75,14 +75,18 @@ bool Count::IsNextToEnemy(const Hex& hex, int side) const {
     return enemy >= 0 && IsAdjacentToSide(hex, enemy);
 }
 
-bool Count::HasOpenTerrainInFront(const UnitState& unit, const Hex& hex) const {
-    for (Direction d : {unit.facing, unit.facing.Rotate(1)}) {
+bool Count::HasOpenTerrainInFront(const Hex& hex, Direction facing) const {
+    for (Direction d : {facing, facing.Rotate(1)}) {
         Hex n;
         if (!Neighbour(d, hex.x, hex.y, n) || !IsOpenTerrain(n)) {
             return false;
         }
     }
-    return unit.facing.IsValid();
+    return facing.IsValid();
+}
+
+bool Count::HasOpenTerrainInFront(const UnitState& unit, const Hex& hex) const {
+    return HasOpenTerrainInFront(hex, unit.facing);
 }
 
 bool Count::IsChargingInto(const UnitState& unit, const Hex& from, const Hex& to) const {

@@ -9,7 +9,9 @@
 #include "platform/pather/PathGraph.h"
 #include "src/Base/Hex.h"
 #include "src/Rules/Count.h"
+#include "src/Rules/MoverProfile.h"
 #include "src/Units/UnitSelection.h"
+#include "src/Units/UnitStack.h"
 
 class Move : public Count, public pather::PathGraph {
 public:
@@ -136,6 +138,63 @@ public:
     bool ThreatCheckAtHalfChance(const Hex& hex, const UnitSelection& selection,
                                  CharString& report);
 
+    // One-hex moves. Each checks before it changes anything; refused, the
+    // battle is as it was and LastMessage() holds the refusal.
+    // The full step of the selection into the adjacent hex `to`; `report`
+    // gets the overrun, the charge stop or the threat check's lines.
+    // Afterwards the selection names the moved units in `to`.
+    // (The stack transfer of the base layer keeps its name.)
+    using Forces::MoveUnits;
+    bool MoveUnits(const Hex& from, UnitSelection& selection, const Hex& to, CharString& report);
+    CharString MoveUnitsResult(const Hex& from, UnitSelection& selection, const Hex& to,
+                               CharString& report);
+    // The checks of one step; changes nothing.
+    bool MoveToAdjacentHex(const Hex& from, const Hex& to, const UnitSelection& selection);
+    bool MoveBoats(const Hex& from, const Hex& to, UnitSelection& selection);
+    // The checks of a step with the moving mark set (infantry pays triple).
+    bool MoveWithPushBack(const Hex& from, const Hex& to, const UnitSelection& selection);
+    bool IsObstructedMove(const Hex& from, const Hex& to, bool terrainOnly) const;
+    bool CanOverrunInto(const Hex& from, const UnitSelection& selection, const Hex& to) const;
+    bool CanOverrun(const Hex& from, const UnitSelection& selection, const Hex& to) const;
+    bool CanPushBack(const Hex& from, const UnitSelection& selection, const Hex& to);
+    bool IsChargeStep(const Hex& from, const UnitSelection& selection, const Hex& to) const;
+    // The distance from `hex` to the nearest hex of the side within the
+    // radius, `excluded` not counted; 0 when none.
+    int NearestSideHexDistance(const Hex& hex, int side, int radius, const Hex& excluded) const;
+    // Spent movement := allowance for every selected unit.
+    void EndMovement(const UnitSelection& selection);
+
+    // Reinforcements. The group is placed at its hex.
+    bool PlaceReinforcement(const UnitStack& group, List<UnitState>& placementList);
+    CharString PlaceReinforcementResult(const UnitStack& group, List<UnitState>& placementList);
+    // With a placement count (the group's tag) the list gets the group's
+    // units, that many at most, for the shell to place one by one.
+    void FillPlacementList(const UnitStack& group, List<UnitState>& placementList) const;
+    // Places the unit at the hex when it passes; "" then, else the refusal.
+    CharString CheckPlacementAndPlace(const UnitState& unit, const Hex& hex);
+
+    // Step tests on a mover profile; 0 refuses the step.
+    int PathStepAllowed(const MoverProfile& mover, const Hex& from, const Hex& to, Direction d);
+    int PathStepZOC(const MoverProfile& mover, const Hex& from, const Hex& to) const;
+    int ProfileStepCost(const MoverProfile& mover, const Hex& from, Direction d) const;
+
+    // Disorder by a step.
+    bool StepDisorders(const UnitState& unit, const Hex& from, const Hex& to, bool roadMove) const;
+    // The line disorder percentage of the unit's nation against a draw.
+    bool LineDisorderCheck(const UnitState& unit, const Hex& from, const Hex& to) const;
+    void DisorderSelectedByStep(const UnitSelection& selection, const Hex& to);
+    // 1 when a step of class k keeps its order, else 0.
+    int ClassStepKeepsOrder(const Hex& from, const Hex& to, int k) const;
+    bool ClassStepDisorders(const Hex& from, const Hex& to, int k) const;
+
+    // For retreat and melee.
+    void TrimSelectionToStackLimit(const Hex& hex, const UnitSelection& selection,
+                                   int& count) const;
+    void CaptureHexUnits(const Hex& hex, int capturingForce);
+    // The supply record passes to the force when it has a supply record.
+    bool CaptureSupply(UnitState& unit, const Hex& hex, int capturingForce);
+    bool HasRetreatHex(const Hex& hex, bool pushedBack);
+
 protected:
     // Stores the refusal; returns false.
     bool Refuse(const char* text);
@@ -179,6 +238,27 @@ private:
     // One unit's threat check; true when it passed.
     bool ThreatCheckUnit(UnitState& unit, const Hex& hex, int order, bool halfChance,
                          CharString& report);
+
+    // The per-unit checks of a step, and the move's own steps.
+    // Every selected non-leader (one at least) charges into the hex.
+    bool SelectionChargesInto(const Hex& from, const UnitSelection& selection, const Hex& to) const;
+    bool CheckUnitsCanStep(const Hex& from, const Hex& to, const UnitSelection& selection);
+    bool CheckUnitStep(const UnitState& unit, const Hex& from, const Hex& to, Direction d,
+                       const UnitSelection& selection, bool chargingInto);
+    bool CheckStepGrowsDistance(const UnitState& unit, const Hex& from, const Hex& to);
+    bool CheckRoutedStep(const Hex& from, const Hex& to);
+    bool CheckLeaderThreat(const Hex& from, const Hex& to, const UnitSelection& selection);
+    bool CheckStacking(const Hex& to, const UnitSelection& selection);
+    bool PreventedByCavalry(const UnitSelection& selection, const Hex& to) const;
+    bool ContinueCharge(const Hex& from, const UnitSelection& selection, const Hex& to,
+                        CharString& report);
+    void OverrunReport(const UnitSelection& selection, const Hex& to, CharString& report);
+    void PayMoveCost(const Hex& from, const Hex& to, const UnitSelection& selection);
+    bool StepIsRough(const Hex& from, const Hex& to, bool lineFlag) const;
+    bool CheckBoats(const Hex& from, const Hex& to, const UnitSelection& selection);
+    bool PlaceReinforcementChecked(const UnitStack& group, List<UnitState>& placementList);
+    bool HexHasSupply(const Hex& hex) const;
+    bool HexHasShip(const Hex& hex) const;
 
     CharString lastMessage_;
 };

@@ -1,8 +1,10 @@
 #include "tools/garvessa-artgen/ContactSheet.h"
 
+#include "src/util/SaveFile.h"
 #include "tools/garvessa-artgen/Paint.h"
 #include "view/HexMetrics.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -198,5 +201,9 @@ bool WriteContactSheet(const ArtOutput& out, const std::filesystem::path& file) 
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
     // Light compression: the sheet is written in every build.
-    return sheet.save(QString::fromStdString(file.string()), "PNG", 80);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG", 80))
+        return false;
+    return SaveFile(file, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }

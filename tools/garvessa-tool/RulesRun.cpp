@@ -1,4 +1,5 @@
 // garvessa-tool rules run: a script of verbs, one a line, on the battle.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -35,11 +36,37 @@ void PrintResult(int number, const VerbResult& result) {
     }
 }
 
-int RunScript(std::istream& script, RunState& state) {
+// Longer script lines are refused rather than read whole.
+constexpr std::size_t kMaxLine = 10240;
+
+// One line of the script without its end; false at the end of the script.
+bool ReadLine(std::istream& script, std::string& line) {
+    line.clear();
+    for (int c = script.get(); c != std::char_traits<char>::eof(); c = script.get()) {
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() == kMaxLine) {
+            throw Malformed("longer than " + std::to_string(kMaxLine) + " characters");
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
+}
+
+int RunScript(std::istream& script, const std::string& name, RunState& state) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (;;) {
         ++number;
+        try {
+            if (!ReadLine(script, line)) {
+                break;
+            }
+        } catch (const Malformed& e) {
+            std::cout.flush();
+            return tool::Fail("line " + std::to_string(number) + ": " + e.what());
+        }
         const tool::Args words = Words(line);
         if (words.empty() || words[0][0] == '#') {
             continue;
@@ -56,6 +83,10 @@ int RunScript(std::istream& script, RunState& state) {
             return tool::Fail("line " + std::to_string(number) + ": " + e.what());
         }
     }
+    if (script.bad()) {
+        std::cout.flush();
+        return tool::Fail(name + ": cannot be read");
+    }
     return 0;
 }
 
@@ -66,13 +97,14 @@ int Run(Session& session) {
     RunState state{session.engine, UnitSelection()};
     const std::string& name = session.operands[0];
     if (name == "-") {
-        return RunScript(std::cin, state);
+        return RunScript(std::cin, "the standard input", state);
     }
+    std::error_code error;
     std::ifstream script(name, std::ios::binary);
-    if (!script) {
+    if (!script || std::filesystem::is_directory(name, error)) {
         return tool::Fail(name + ": cannot be opened");
     }
-    return RunScript(script, state);
+    return RunScript(script, name, state);
 }
 
 const RegisterSubcommand

@@ -97,10 +97,12 @@ def main():
     # 2e Division against the village, the light cavalry north of Signal Hill.
     division = r("I Corps", "2e Division")
     b.line(r("2e Division", "Brigade Tessard"), [(37, 17), (37, 16), (37, 18), (36, 15)], UR, 1)
-    b.line(r("2e Division", "Brigade Ravelin"), [(35, 17), (35, 18), (34, 16)], UR, 1)
+    b.line(r("2e Division", "Brigade Ravelin"), [(35, 17), (35, 18), (34, 17)], UR, 1)
+    # The battery on the rise north of the pike: from the dip at (34, 17) the
+    # ground in front hides the village.
     battery = r("2e Division", "2e Foot Battery")
-    b.put(battery, (34, 17), UR, 1)
-    b.put(division.children[0], (34, 17), UR, 1)
+    b.put(battery, (34, 16), UR, 1)
+    b.put(division.children[0], (34, 16), UR, 1)
     b.line(r("I Corps", "Light Cavalry Brigade Quillenet"), [(40, 9), (40, 10), (39, 10)], UR, 1)
 
     # Allies: Elsworth's brigade in Aldmoor, Carrow's behind the hedges to the

@@ -11,6 +11,7 @@ const char* const kLines = "1\n"
                            "\tU 400 4 T M 0 0 Two ranks\n"
                            "\tU 600 4 I M 0 0 Three ranks\n"
                            "\tU 400 4 H S 0 0 Hussars\n"
+                           "\tU 8 4 A C 0 0 Battery\n"
                            "\tEnd\n";
 
 struct LineCase {
@@ -38,6 +39,13 @@ TEST(LineLengthTest, ByRanksAndLineValues) {
         EXPECT_EQ(engine->IsShortenedLine(unit), c.shortenedTwo || c.shortenedThree);
     }
     EXPECT_FALSE(engine->IsShortenedTwoRankLine(UnitState()));
+
+    // A battery extends with more guns than the "Artillery" line value (6).
+    UnitState& battery = testing_support::Place(*engine, "1.4", 1, 1);
+    battery.strength = 6;
+    EXPECT_FALSE(engine->IsShortenedLine(battery));
+    battery.strength = 7;
+    EXPECT_TRUE(engine->IsShortenedLine(battery));
 }
 
 } // namespace

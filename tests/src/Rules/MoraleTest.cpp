@@ -96,11 +96,25 @@ TEST_F(MoraleTest, MixedCommandUnderTheOrganizationRule) {
     Place(*engine, "1.1", 2, 2);
     Place(*engine, "1.3", 2, 2);
     Place(*engine, "3", 2, 2);
-    EXPECT_FALSE(engine->HasMixedCommandInHex(hex));
+    EXPECT_FALSE(engine->HasMixedCommandInHex(hex, line));
     EXPECT_EQ(Morale(line), 5);
-    Place(*engine, "2.1", 2, 2);
-    EXPECT_TRUE(engine->HasMixedCommandInHex(hex));
+
+    // Only formed infantry and cavalry of another brigade count.
+    UnitState& battery = Place(*engine, "5.4", 2, 2);
+    UnitState& other = Place(*engine, "2.1", 2, 2);
+    other.flags = UnitFlag::Skirmisher;
+    EXPECT_FALSE(engine->HasMixedCommandInHex(hex, line)) << "guns and skirmishers";
+    other.flags = 0;
+    EXPECT_TRUE(engine->HasMixedCommandInHex(hex, line));
     EXPECT_EQ(Morale(line), 4);
+    EXPECT_FALSE(engine->HasMixedCommandInHex(hex, battery)) << "a battery is never mixed";
+
+    // A unit that would join the hex from elsewhere.
+    const UnitState newcomer(Record(*engine, "1.6"));
+    EXPECT_TRUE(engine->HasMixedCommandInHex(hex, newcomer));
+    ListClear(engine->stacks(2, 2));
+    Place(*engine, "1.2", 2, 2);
+    EXPECT_FALSE(engine->HasMixedCommandInHex(hex, newcomer)) << "the same brigade";
 }
 
 } // namespace

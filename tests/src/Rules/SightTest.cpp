@@ -97,6 +97,7 @@ TEST_F(SightTest, WalkersTestTheHexesOnTheLine) {
         {"up-left, a pair", {4, 4}, {2, 1}, {{4, 3}, {3, 4}}, Terrain(3, 4)},
         {"up-left, on the line", {4, 4}, {2, 1}, {{3, 3}}, Terrain(3, 3)},
         {"up-left, the far pair", {4, 4}, {2, 1}, {{3, 2}, {2, 2}}, Terrain(2, 2)},
+        {"up-left, one half", {4, 4}, {2, 1}, {{3, 4}}, kYes},
         {"general, first hex", {0, 2}, {3, 2}, {{1, 2}}, Terrain(1, 2)},
         {"general, second hex", {0, 2}, {3, 2}, {{2, 2}}, Terrain(2, 2)},
         {"general, beside the line", {0, 2}, {3, 2}, {{1, 1}, {1, 3}, {2, 1}, {2, 3}}, kYes},

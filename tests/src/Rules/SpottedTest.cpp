@@ -192,6 +192,10 @@ TEST_F(SpottedTest, SightQuestionsOfTheOtherLayers) {
     Place(*engine, "3.2", 2, 3); // the nearer battalion hides the others
     engine->blockingHex = Hex(7, 7);
     EXPECT_EQ(engine->NearestSeenDistance(Hex(2, 2), 1, 10), 1);
+    EXPECT_EQ(engine->blockingHex, Hex(7, 7));
+    engine->SpotFromHex(Hex(2, 2), 0, 10); // the line to (2, 5) ends on (2, 3)
+    EXPECT_EQ(engine->blockingHex, Hex(7, 7));
+    EXPECT_FALSE(engine->countAllUnits);
     EXPECT_FALSE(engine->CanSideSeeHex(Hex(2, 5), 0));
     EXPECT_EQ(engine->blockingHex, Hex(-1, -1));
     EXPECT_FALSE(engine->IsHexSpotted(Hex(2, 5), 0));

@@ -90,6 +90,8 @@ TEST_F(StackDensityTest, FormationsAndArms) {
         {"limbered guns", "1.7", 8, UnitFlag::Column, 0, 0.0},
         {"guns without crews", "1.7", 8, UnitFlag::Uncrewed, 0, 0.0},
         {"supply", "3", 500, 0, 0, -1.0},
+        // A ship's guns count as a battery's: 3 of 16.66666.
+        {"ship", "4", 3, 0, 50, 3.0},
         // Strengths that would divide by 0: w of a strength 0, and w of 1
         // halved in extended line.
         {"strength 0", "1.2", 0, 0, 1, 0.0},

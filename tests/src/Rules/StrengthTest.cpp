@@ -39,7 +39,7 @@ TEST_F(StrengthTest, SumsOfAHex) {
 
     const int men = 547 + 96 + 400 + 200 + 1460 + 100;
     EXPECT_EQ(engine->HexStrength(hex, false), men);
-    EXPECT_EQ(engine->HexStrength(hex, true), men + 8 + 6 + 4);
+    EXPECT_EQ(engine->HexStrength(hex, true), 8 + 6 + 4) << "the guns alone";
     EXPECT_EQ(engine->HexManStrength(hex), men + 50 * (8 + 6));
     EXPECT_EQ(engine->FootStrength(hex), 547 + 96 + 1460 + 75);
     EXPECT_EQ(engine->ArtilleryStrength(hex), 14);
@@ -51,9 +51,11 @@ TEST_F(StrengthTest, SumsOfAHex) {
     EXPECT_EQ(engine->CountNonLeadersInHex(hex), 10);
     EXPECT_EQ(engine->CountFormedUnits(hex), 8) << "less the skirmishers and the uncrewed guns";
 
-    // 500 + 100 + 400 + 200 + 1000 + 100, then the guns.
-    bool limbered = false;
-    EXPECT_EQ(engine->RoundedHexStrength(hex, limbered), 500 + 100 + 400 + 200 + 1000 + 100 + 18);
+    // Men and guns are shown apart; limbered guns only set the flag.
+    bool limbered = true;
+    EXPECT_EQ(engine->RoundedHexStrength(hex, limbered, false), 500 + 100 + 400 + 200 + 1000 + 100);
+    EXPECT_FALSE(limbered);
+    EXPECT_EQ(engine->RoundedHexStrength(hex, limbered, true), 8 + 4);
     EXPECT_TRUE(limbered);
 
     UnitSelection selection(hex);
@@ -109,6 +111,20 @@ TEST_F(StrengthTest, EntryCostRoadsAndFire) {
     EXPECT_EQ(engine->EntryCost(hex), 1);
     SetWeatherMoveCost(*engine, 300);
     EXPECT_EQ(engine->EntryCost(hex), 3);
+    SetWeatherMoveCost(*engine, 100);
+
+    // A ford: the path into water pays the stream too, unless it is frozen.
+    const Hex ford(5, 2);
+    column.terrain[kWater] = 0;
+    column.terrain[kField] = 4;
+    column.hexside[kPath] = 1;
+    column.hexside[kStream] = 2;
+    SetTerrain(*engine, ford.x, ford.y, kWater);
+    SetHexside(*engine, ford.x, ford.y, Direction::Up, kPath);
+    EXPECT_EQ(engine->EntryCost(ford), 3);
+    engine->season = Count::kFrozenSeason;
+    EXPECT_EQ(engine->EntryCost(ford), 1);
+    engine->season = 0;
 
     EXPECT_TRUE(engine->HexCannotFire(hex));
     Place(*engine, "1.1", 2, 2);

@@ -12,7 +12,14 @@ TEST(ThreatTest, Percent) {
     struct Case {
         int morale, threat, expected;
     };
-    const Case cases[] = {{0, 0, 0}, {0, 10, 100}, {5, 0, 0}, {4, 100, 50}, {3, 25, 25}, {1, 2, 8}};
+    const Case cases[] = {{0, 0, 0},
+                          {0, 10, 100},
+                          {5, 0, 0},
+                          {4, 100, 50},
+                          {3, 25, 25},
+                          {1, 2, 8},
+                          // 725 / 1250 is 58 percent exactly: no rounding error.
+                          {29, 525, 42}};
     for (const Case& c : cases) {
         EXPECT_EQ(Count::ThreatPercent(c.morale, c.threat), c.expected)
             << c.morale << " against " << c.threat;

@@ -106,6 +106,8 @@ TEST_F(ZoneTest, NeighboursFrontsAndCharges) {
     SetTerrain(*engine, 1, 3, kForest); // Down-Left of (2, 2)
     EXPECT_FALSE(engine->HasOpenTerrainInFront(hussars, hex));
     EXPECT_FALSE(engine->HasOpenTerrainInFront(hussars, Hex(2, 4))) << "the map edge";
+    EXPECT_TRUE(engine->HasOpenTerrainInFront(hex, Direction::Up)) << "a facing alone";
+    EXPECT_FALSE(engine->HasOpenTerrainInFront(hex, Direction::None));
 
     EXPECT_FALSE(engine->IsChargingInto(hussars, hex, enemyHex));
     hussars.flags |= UnitFlag::Charging;

@@ -215,6 +215,14 @@ protected:
         }
         return hexes;
     }
+    bool SeesAnEnemy(const Hex& from, const std::vector<Hex>& enemy, int range) {
+        for (const Hex& h : enemy) {
+            if (HexDistance(from, h) <= range && engine->CanSee(from, h, false)) {
+                return true;
+            }
+        }
+        return false;
+    }
     static int Nearest(const Hex& from, const std::vector<Hex>& hexes) {
         int best = 1 << 20;
         for (const Hex& h : hexes) {
@@ -225,7 +233,8 @@ protected:
 };
 
 // The action begins in contact: battalions next to each other, more within
-// musket range, and every battery within its own range of the enemy.
+// musket range, and every battery within its own range of the enemy, with
+// a target in sight.
 TEST_F(AldmoorScenarioTest, BeginsInContact) {
     ASSERT_TRUE(NewBattle()) << engine->loadError;
     EXPECT_EQ(engine->title, "The Fight for Aldmoor");
@@ -248,6 +257,8 @@ TEST_F(AldmoorScenarioTest, BeginsInContact) {
                         engine->parameters.WeaponMaxRange(unit.item->WeaponCode(), cache).longest;
                     EXPECT_LE(d, range) << unit.item->name.c_str();
                     EXPECT_GT(d, 3) << "a battery out of musket range";
+                    EXPECT_TRUE(SeesAnEnemy(h, enemy, range))
+                        << unit.item->name.c_str() << " has a target in sight";
                     ++batteries;
                 }
             }

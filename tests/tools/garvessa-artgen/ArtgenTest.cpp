@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -218,6 +219,11 @@ protected:
         std::getline(std::ifstream(*out_ / ".drawn"), drawn);
         if (stamp.empty() || drawn != stamp) {
             fs::remove_all(*out_);
+            // A link planted where the contact sheet goes: the sheet replaces
+            // the link, and the file it points to is never written.
+            fs::create_directories(*out_ / "sheet");
+            std::ofstream(*out_ / "victim.txt") << "keep";
+            fs::create_symlink(*out_ / "victim.txt", *out_ / "sheet/art.png");
             code_ = RunArtgen("'" + out_->string() + "' --contact-sheet '" +
                               (*out_ / "sheet/art.png").string() + "'");
             if (code_ == 0 && !stamp.empty())
@@ -271,6 +277,12 @@ TEST_F(ArtgenTest, WritesEveryPictureUnderItsExactNameAndTheContactSheet) {
     char magic[4] = {};
     sheet.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    EXPECT_FALSE(fs::is_symlink(Out() / "sheet/art.png"));
+    std::ifstream victim(Out() / "victim.txt");
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(victim), {}) == "keep")
+        << "the file the link points to was written";
+    EXPECT_EQ(std::distance(fs::directory_iterator(Out() / "sheet"), fs::directory_iterator()), 1)
+        << "only the sheet is left in its folder";
 }
 
 TEST_F(ArtgenTest, EveryPictureReadsBackAsUncompressed24BitOfItsSize) {

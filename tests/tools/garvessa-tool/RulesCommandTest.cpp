@@ -87,6 +87,7 @@ TEST_F(RulesCommandTest, AMalformedLineEndsTheRunAfterTheEarlierOutput) {
         {"select 1 1 0", "line 2: bad position '0'"},
         {"select 1 1 1 1", "line 2: position 1 is given twice"},
         {"select 1 1", "line 2: select needs X Y"},
+        {std::string(10241, 'x'), "line 2: longer than 10240 characters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -126,6 +127,8 @@ TEST_F(RulesCommandTest, BadOptionsAndFilesFail) {
         {"sing " + InHome("Scenarios/Tiny.scn"), "unknown rules subcommand 'sing'"},
         {"run " + InHome("Scenarios/Tiny.scn") + " " + InHome("none.txt"),
          "none.txt: cannot be opened"},
+        {"run " + InHome("Scenarios/Tiny.scn") + " " + InHome("Scenarios"),
+         "Scenarios: cannot be opened"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -59,7 +59,7 @@ TEST_F(RulesSightCommandTest, SightRefusesBadOperands) {
 
 // The French (side 0) see Aldmoor's west face and Carrow's battalion on the
 // open field, not the village behind it nor the dragoons behind the hill;
-// the Allies do not see the French battery.
+// the Allies do not see the French battalions in the dip and the woods behind.
 TEST_F(RulesSightCommandTest, SpottedListsWhatEachSideSees) {
     const ToolRun run = Rules("spotted");
     EXPECT_EQ(run.code, 0) << run.err;

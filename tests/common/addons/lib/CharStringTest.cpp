@@ -115,6 +115,16 @@ TEST(CharStringTest, ReadLineOfOverlongLineFailsAndKeepsItsStart) {
     EXPECT_TRUE(longer.fail());
     EXPECT_EQ(line.Length(), 10239);
     EXPECT_EQ(line, std::string(10239, 'y').c_str());
+
+    // Nothing of a longer line read before shows in a shorter one.
+    std::istringstream after(std::string("ab\0cd\n", 6) + "z\n");
+    for (const char* e : {"ab", "z"}) {
+        line.ReadLine(after, '\n');
+        EXPECT_FALSE(after.fail()) << e;
+        EXPECT_EQ(line, e);
+    }
+    line.ReadLine(after, '\n');
+    EXPECT_EQ(line, "") << "nothing is left after the end";
 }
 
 TEST(CharStringTest, ReadTakesOneWordOfAtMost1023Characters) {
