@@ -212,6 +212,10 @@ protected:
     // Movement fatigue of an action by the battle's clock.
     void AddActionFatigue(UnitState& unit);
     CharString Wrapped(bool done) const { return done ? CharString() : lastMessage_; }
+    // Undo after a command's threat check: the hexes are remembered when it
+    // passed; when it failed, a snapshot taken earlier would take the failure
+    // back, so then the phase's moves become final.
+    void RememberAfterThreatCheck(const std::vector<Hex>& hexes, bool passed);
 
 private:
     bool ChangeSelectedPlaces(UnitSelection& selection, bool rear);
@@ -228,7 +232,7 @@ private:
     bool CheckBreastworks(UnitSelection& selection);
     bool CheckRepair(UnitSelection& selection);
     bool CheckRemoval(UnitSelection& selection);
-    int HexCounterWeight(const Hex& hex) const;
+    long long HexCounterWeight(const Hex& hex) const;
     bool IsObstructedHexside(const Hex& hex, Direction d) const;
     bool HasDamagedBridgeInReach(const UnitState& unit, const Hex& hex, Hex& bridge) const;
     void DeployAll(UnitSelection& selection);

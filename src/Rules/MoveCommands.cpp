@@ -87,15 +87,17 @@ bool Move::CheckUnitCanMove(const UnitState& unit) {
     return true;
 }
 
-const UnitState* Move::HighestEchelonSelected(const UnitSelection& selection) const {
-    if (!stacks.Contains(selection.hex.x, selection.hex.y)) {
-        return nullptr;
-    }
+namespace {
+
+// The first unit of the lowest record kind among those `chosen` names by
+// their 1-based positions.
+template <typename Chosen>
+const UnitState* HighestEchelon(const List<UnitState>& stack, Chosen chosen) {
     const UnitState* best = nullptr;
     int position = 0;
-    for (const UnitState& unit : stacks(selection.hex.x, selection.hex.y)) {
+    for (const UnitState& unit : stack) {
         ++position;
-        if (unit.item != nullptr && selection.Contains(position) &&
+        if (unit.item != nullptr && chosen(position) &&
             (best == nullptr || KindOf(unit) < KindOf(*best))) {
             best = &unit;
         }
@@ -103,10 +105,22 @@ const UnitState* Move::HighestEchelonSelected(const UnitSelection& selection) co
     return best;
 }
 
+} // namespace
+
+const UnitState* Move::HighestEchelonSelected(const UnitSelection& selection) const {
+    if (!stacks.Contains(selection.hex.x, selection.hex.y)) {
+        return nullptr;
+    }
+    return HighestEchelon(stacks(selection.hex.x, selection.hex.y),
+                          [&](int position) { return selection.Contains(position); });
+}
+
+// The whole stack: a hex read from a file may hold more than a selection.
 const UnitState* Move::HighestEchelonInHex(const Hex& hex) const {
-    UnitSelection all(hex);
-    SelectStackUnits(all, false);
-    return HighestEchelonSelected(all);
+    if (!stacks.Contains(hex.x, hex.y)) {
+        return nullptr;
+    }
+    return HighestEchelon(stacks(hex.x, hex.y), [](int) { return true; });
 }
 
 void Move::SetMovingMark(const UnitSelection& selection, bool on) {

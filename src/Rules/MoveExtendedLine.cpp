@@ -178,11 +178,7 @@ bool Move::ChangeExtendedLine(UnitSelection& selection, const Hex& partner, Char
     if (forming) {
         touched.push_back(partner);
     }
-    if (ThreatCheck(hex, false, selection, report)) {
-        for (const Hex& h : touched) {
-            RememberHex(h.x, h.y);
-        }
-    }
+    RememberAfterThreatCheck(touched, ThreatCheck(hex, false, selection, report));
     // Paid before the split, so that both halves carry it; a unit the threat
     // check disordered stays as it is and pays nothing.
     for (UnitState* unit : units) {

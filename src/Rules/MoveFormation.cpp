@@ -90,9 +90,7 @@ bool Move::ChangeFormation(UnitSelection& selection, CharString& report) {
         return false;
     }
     const Hex hex = selection.hex;
-    if (ThreatCheck(hex, false, selection, report)) {
-        RememberHex(hex.x, hex.y);
-    }
+    RememberAfterThreatCheck({hex}, ThreatCheck(hex, false, selection, report));
     std::vector<Planned> planned;
     for (UnitState* unit : SelectedUnits(selection)) {
         if (IsCombatUnit(*unit)) {
@@ -185,9 +183,7 @@ bool Move::ChangeSquare(UnitSelection& selection, CharString& report) {
         return false;
     }
     const Hex hex = selection.hex;
-    if (ThreatCheck(hex, false, selection, report)) {
-        RememberHex(hex.x, hex.y);
-    }
+    RememberAfterThreatCheck({hex}, ThreatCheck(hex, false, selection, report));
     const int cost = WeatherScaled(parameters.values.infantryAllow / 2);
     std::vector<Planned> planned;
     for (UnitState* unit : SelectedUnits(selection)) {

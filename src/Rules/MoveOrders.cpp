@@ -53,9 +53,7 @@ bool Move::ChangeToCharging(UnitSelection& selection, CharString& report) {
         return false;
     }
     const Hex hex = selection.hex;
-    if (ThreatCheck(hex, false, selection, report)) {
-        RememberHex(hex.x, hex.y);
-    }
+    RememberAfterThreatCheck({hex}, ThreatCheck(hex, false, selection, report));
     // Charging units call the charge off; the others declare it, when the
     // threat check left them in good order.
     UnitSelection declaring(hex);
@@ -131,14 +129,21 @@ bool Move::ToggleBreastworks(UnitSelection& selection) {
 }
 
 bool Move::HasDamagedBridgeInReach(const UnitState& unit, const Hex& hex, Hex& bridge) const {
-    bridge = FindDamagedBridge(hex);
-    if (bridge == Hex()) {
-        return false;
-    }
     // A skirmisher works on any side; a formed unit on the two hexes of its
-    // front.
-    const Direction toward = HexDirectionBetween(hex.x, hex.y, bridge.x, bridge.y);
-    return IsSkirmisher(unit) || unit.facing.IsSameOrNextClockwise(toward);
+    // front, whatever lies behind it.
+    for (Direction d = Direction::Up; d.IsValid(); d.Next()) {
+        Hex n;
+        if (!Neighbour(d, hex.x, hex.y, n) ||
+            (!IsSkirmisher(unit) && !unit.facing.IsSameOrNextClockwise(d))) {
+            continue;
+        }
+        const BridgeRecord& record = bridges(n.x, n.y);
+        if (record.direction.IsValid() && record.strength < kDamagedBridge) {
+            bridge = n;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Move::CheckRepair(UnitSelection& selection) {

@@ -19,10 +19,16 @@ bool IsSkirmishElite(const UnitState& unit) {
 
 } // namespace
 
-int Move::HexCounterWeight(const Hex& hex) const {
-    UnitSelection all(hex);
-    SelectStackUnits(all, false);
-    return SelectedCounterWeight(all);
+// The whole stack: a hex read from a file may hold more than a selection.
+long long Move::HexCounterWeight(const Hex& hex) const {
+    long long weight = 0;
+    if (!stacks.Contains(hex.x, hex.y)) {
+        return weight;
+    }
+    for (const UnitState& unit : stacks(hex.x, hex.y)) {
+        weight += CounterWeight(unit);
+    }
+    return weight;
 }
 
 bool Move::TooWeakToDetach(const UnitState& unit) const {
@@ -163,18 +169,19 @@ bool Move::ChangeSkirmishers(UnitSelection& selection, bool deployAll) {
 // Further detachments, one at a time from the first selected unit that can
 // still send one out; a unit too weak to leave a body behind is passed over
 // (never sent out whole). Each detachment takes at least 25 men, so the walk
-// ends.
+// ends; and it stops once the hex holds as many units as a selection can name,
+// however loose the limits of a scenario.
 void Move::DeployAll(UnitSelection& selection) {
     const Hex hex = selection.hex;
     const std::vector<UnitState*> units = SelectedUnits(selection);
-    for (;;) {
+    while (ListCount(stacks(hex.x, hex.y)) < UnitSelection::Capacity) {
         const auto sender = std::find_if(units.begin(), units.end(), [this](const UnitState* u) {
             return !IsDetachment(*u) && !TooWeakToDetach(*u);
         });
         if (sender == units.end()) {
             break;
         }
-        const int counters = HexCounterWeight(hex);
+        const long long counters = HexCounterWeight(hex);
         if (counters + CounterWeight(**sender) > parameters.values.maxCounters) {
             break;
         }

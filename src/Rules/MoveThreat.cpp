@@ -9,8 +9,9 @@ using namespace UnitRole;
 
 namespace {
 
-// Units of this quality or better keep their order when they fail.
-constexpr int SteadyQuality = 5;
+// Units of this quality or worse may lose their order when they fail; better
+// ones keep it.
+constexpr int ShakenQuality = 5;
 
 // A draw of 0..99 from the global RandomMTW, seeded first.
 int Percentile(std::uint32_t seed) {
@@ -35,7 +36,7 @@ bool Move::ThreatCheckUnit(UnitState& unit, const Hex& hex, int order, bool half
     }
     const bool wasDisordered = unit.Has(UnitFlag::Disordered);
     const bool disorders =
-        unit.Quality() <= SteadyQuality && !wasDisordered && Percentile(seed / 2) < chance;
+        unit.Quality() <= ShakenQuality && !wasDisordered && Percentile(seed / 2) < chance;
     if (disorders) {
         DisorderUnit(unit, true);
     }
@@ -83,4 +84,19 @@ bool Move::ThreatCheck(const Hex& hex, bool halfChance, const UnitSelection& sel
 bool Move::ThreatCheckAtHalfChance(const Hex& hex, const UnitSelection& selection,
                                    CharString& report) {
     return ThreatCheck(hex, true, selection, report);
+}
+
+void Move::RememberAfterThreatCheck(const std::vector<Hex>& hexes, bool passed) {
+    for (const Hex& hex : hexes) {
+        if (passed) {
+            RememberHex(hex.x, hex.y);
+            continue;
+        }
+        for (const UndoSnapshot& snapshot : snapshots) {
+            if (snapshot.x == hex.x && snapshot.y == hex.y) {
+                ClearSnapshots();
+                return;
+            }
+        }
+    }
 }

@@ -66,6 +66,35 @@ TEST_F(DetachmentCommandsTest, DeployAllStopsWhenNothingMoreCanGoOrTheHexIsFull)
     EXPECT_EQ(Unit(3, 3, 4).strength, 200);
 }
 
+// A hex read from a file may hold more units than a selection can; every
+// one of them counts against Max Counters.
+TEST_F(DetachmentCommandsTest, EveryUnitOfACrowdedHexCountsAgainstMaxCounters) {
+    constexpr int crowd = UnitSelection::Capacity + 1;
+    for (int i = 0; i < crowd; ++i) {
+        PutUnit(*engine, "1.2", 2, 2);
+    }
+    PutUnit(*engine, "1.3", 2, 2);
+    engine->parameters.values.maxCounters = crowd + 1;
+    UnitSelection selection = Selection(2, 2, {crowd + 1});
+    EXPECT_EQ(engine->ChangeSkirmishersResult(selection, false),
+              "Maximum counter limits exceeded in hex");
+    EXPECT_EQ(Count(2, 2), crowd + 1);
+    EXPECT_EQ(Snapshots(), 0);
+}
+
+// However large the unit and loose the limits, deploy-all stops once the
+// hex holds as many units as one selection can name.
+TEST_F(DetachmentCommandsTest, DeployAllFillsAHexNoFurtherThanASelectionReaches) {
+    PutUnit(*engine, "1.3", 2, 2).strength = 25 * 1000;
+    engine->parameters.values.maxCounters = 1000000;
+    engine->parameters.values.skirmisherFraction = 1000000;
+    UnitSelection selection = Selection(2, 2, {1});
+    EXPECT_EQ(engine->ChangeSkirmishersResult(selection, true), "");
+    EXPECT_EQ(Count(2, 2), UnitSelection::Capacity);
+    EXPECT_EQ(Unit(2, 2, 1).strength, 25);
+    EXPECT_EQ(selection.positions[0], UnitSelection::Capacity);
+}
+
 TEST_F(DetachmentCommandsTest, ExtendedLineSplitsIntoTheFlankHexAndJoinsAgain) {
     PutUnit(*engine, "1.2", 2, 2).strength = 700;
     UnitSelection selection = Selection(2, 2, {1});

@@ -163,6 +163,19 @@ TEST_F(MoveCommandsTest, AFailedThreatCheckLeavesTheChangeWithoutUndo) {
     EXPECT_EQ(unit.value20, 3) << "the disordered allowance, all spent";
 }
 
+TEST_F(MoveCommandsTest, AFailedThreatCheckCannotBeTakenBackThroughAnEarlierSnapshot) {
+    Shaken(*engine, 2, 2);
+    Threaten(*engine);
+    UnitSelection selection = Selection(2, 2, {1});
+    ASSERT_EQ(engine->TurnClockwiseResult(selection), "");
+    ASSERT_EQ(Snapshots(), 1);
+    EXPECT_EQ(engine->ChangeFormationResult(selection, report), "");
+    ASSERT_TRUE(Unit(2, 2, 1).Has(UnitFlag::Disordered));
+    EXPECT_EQ(Snapshots(), 0) << "the phase's moves become final";
+    engine->RestoreSnapshots();
+    EXPECT_TRUE(Unit(2, 2, 1).Has(UnitFlag::Disordered));
+}
+
 TEST_F(MoveCommandsTest, TheThreatCheckNamesEachUnitThatFailed) {
     Shaken(*engine, 2, 2);
     Shaken(*engine, 2, 2).value20 = 6;
@@ -285,6 +298,14 @@ TEST_F(MoveCommandsTest, PioneersRepairADamagedBridgeTheyFace) {
     EXPECT_EQ(engine->RepairBridgeResult(selection), "") << "work may always stop";
     EXPECT_FALSE(Unit(2, 2, 1).Has(UnitFlag::RepairingBridge));
 
+    // A damaged bridge behind does not hide the one in front.
+    Unit(2, 2, 1).value20 = 0;
+    Unit(2, 2, 1).facing = Direction::Down;
+    engine->bridges(2, 3) = BridgeRecord{Direction::Up, 150};
+    EXPECT_EQ(engine->RepairBridgeResult(selection), "");
+    EXPECT_TRUE(Unit(2, 2, 1).Has(UnitFlag::RepairingBridge));
+    engine->bridges(2, 3) = BridgeRecord{};
+
     // Skirmishers work on any side.
     PutUnit(*engine, "1.6", 1, 1, UnitFlag::Skirmisher | Column).facing = Direction::Down;
     engine->bridges(2, 1).direction = Direction::UpRight;
@@ -359,6 +380,12 @@ TEST_F(MoveCommandsTest, TheHighestEchelonAndTheMovingMark) {
     EXPECT_EQ(engine->HighestEchelonSelected(Selection(2, 2, {3, 1})), &Unit(2, 2, 1))
         << "first in stack order";
     EXPECT_EQ(engine->HighestEchelonInHex(Hex(4, 4)), nullptr);
+    for (int i = 0; i < UnitSelection::Capacity; ++i) {
+        PutUnit(*engine, "1.2", 3, 3);
+    }
+    PutUnit(*engine, "1.1", 3, 3);
+    EXPECT_EQ(engine->HighestEchelonInHex(Hex(3, 3)), &Unit(3, 3, UnitSelection::Capacity + 1))
+        << "a crowded hex is searched to its last unit";
     const UnitSelection selection = Selection(2, 2, {1, 3});
     engine->SetMovingMark(selection, true);
     EXPECT_TRUE((Unit(2, 2, 1).flags2 & UnitFlag::AIMoving2) != 0);

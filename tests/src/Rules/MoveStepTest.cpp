@@ -142,6 +142,12 @@ TEST(MoveStepChecks, EachCheckInOrderLeavesTheBattleAsItWas) {
              return Step{Selection(2, 0, {1}), Hex(2, -1)};
          }},
         {"Artillery must be limbered to move", Units({"1.9"}, 0, Column)},
+        {"Cannot move skirmishers further away from parent unit",
+         Then(Units({"1.2"}, UnitFlag::Skirmisher),
+              [](Control& e, Step&) { PutUnit(e, "1.2", 2, 5); })},
+        {"Cannot move part of extended unit further away from other part",
+         Then(Units({"1.2"}, UnitFlag::ExtendedLine),
+              [](Control& e, Step&) { PutUnit(e, "1.2", 2, 5, UnitFlag::ExtendedLine); })},
         {"Unit that has fired cannot move", Units({"1.2"}, UnitFlag::Fired)},
         {"Cavalry is not allowed to enter Chateau hexes",
          Then(Units({"1.7"}), [](Control& e, Step& s) { e.SetTerrain(s.to.x, s.to.y, kChateau); })},
@@ -309,6 +315,80 @@ TEST_F(MoveStepTest, ABoatStepCostsOneUntilSpentReachesTheAllowance) {
     EXPECT_EQ(Go(selection, Hex(2, 1)), "");
     EXPECT_EQ(Unit(2, 1, 1).value20, allowance);
     EXPECT_EQ(Go(selection, Hex(2, 2)), "Movement allowance exceeded");
+}
+
+// The rules battle has the enemy cavalry and guns, and a third nation joins
+// the British.
+std::unique_ptr<Control> AlliedBattle() {
+    static const std::string oob = std::string(kRulesOrderOfBattle) + "Prussian B Landwehr\n"
+                                                                      "\tBegin\n"
+                                                                      "\tU 600 3 I M 0 0 Landwehr\n"
+                                                                      "\tEnd\n";
+    std::unique_ptr<Control> engine = MakeRulesBattle(6, 6, oob.c_str());
+    engine->side = 0;
+    engine->phase = 0;
+    return engine;
+}
+
+// Guns without crew are left by cavalry and destroyed by infantry.
+TEST_F(MoveStepTest, GunsWithoutCrewAreLeftByCavalryAndEliminatedByInfantry) {
+    for (const char* mover : {"1.6", "1.2"}) {
+        SCOPED_TRACE(mover);
+        std::unique_ptr<Control> e = AlliedBattle();
+        PutUnit(*e, "5.4", 2, 1, UnitFlag::Uncrewed, Column);
+        PutUnit(*e, mover, 2, 2, Column);
+        UnitSelection selection = Selection(2, 2, {1});
+        CharString lines;
+        EXPECT_EQ(e->MoveUnitsResult(Hex(2, 2), selection, Hex(2, 1), lines), "");
+        EXPECT_EQ(lines, "*** Overrun units ***\nFoot Battery\n");
+        const bool cavalry = std::string(mover) == "1.6";
+        EXPECT_EQ(ListCount(e->stacks(2, 1)), cavalry ? 2 : 1);
+        if (cavalry) {
+            EXPECT_TRUE(ListAt(e->stacks(2, 1), 1)->value.Has(UnitFlag::Uncrewed));
+        }
+        EXPECT_EQ(e->losses[4] + e->losses[5] > 0, !cavalry) << "eliminated guns are booked";
+    }
+}
+
+TEST_F(MoveStepTest, EnemyCavalryStopsSkirmishersInTheOpen) {
+    std::unique_ptr<Control> e = AlliedBattle();
+    PutUnit(*e, "5.3", 2, 0);
+    PutUnit(*e, "1.2", 2, 2, Column | UnitFlag::Skirmisher);
+    UnitSelection selection = Selection(2, 2, {1});
+    CharString lines;
+    const std::string before = SaveText(*e);
+    EXPECT_EQ(e->MoveUnitsResult(Hex(2, 2), selection, Hex(2, 1), lines),
+              "Movement prevent by enemy cavalry");
+    EXPECT_EQ(SaveText(*e), before);
+    e->SetTerrain(2, 1, kOrchard);
+    EXPECT_EQ(e->MoveUnitsResult(Hex(2, 2), selection, Hex(2, 1), lines), "");
+}
+
+TEST_F(MoveStepTest, UnitsOfAnotherNationKeepTheirHex) {
+    std::unique_ptr<Control> e = AlliedBattle();
+    e->side = 1;
+    PutUnit(*e, "6.1", 2, 1);
+    PutUnit(*e, "5.2", 2, 2);
+    UnitSelection selection = Selection(2, 2, {1});
+    CharString lines;
+    const std::string before = SaveText(*e);
+    EXPECT_EQ(e->MoveUnitsResult(Hex(2, 2), selection, Hex(2, 1), lines),
+              "Cannot move into hex containing units from other nations");
+    EXPECT_EQ(SaveText(*e), before);
+}
+
+// A poor battalion, worn out and outflanked, always fails a threat check.
+TEST_F(MoveStepTest, UnderTheRuleAStepTowardTheEnemyRunsTheThreatCheck) {
+    UnitState& unit = PutUnit(*engine, "1.11", 2, 1, UnitFlag::Flanked | Column);
+    unit.value16 = 600;
+    Threaten(*engine);
+    UnitSelection selection = Selection(2, 1, {1});
+    engine->rules |= 0x80000;
+    const CharString text = Go(selection, Hex(2, 2));
+    EXPECT_EQ(text, "Grenadiers failed threat check, became disordered and lost movement\n");
+    EXPECT_EQ(report, text);
+    EXPECT_EQ(Count(2, 1), 1) << "the step is refused";
+    EXPECT_TRUE(engine->snapshots.IsEmpty());
 }
 
 } // namespace
