@@ -12,6 +12,7 @@
 #include "view/Draw.h"
 #include "xc/XCCurtain.h"
 
+#include <filesystem>
 #include <fstream>
 #include <locale>
 
@@ -129,7 +130,14 @@ bool ApplWindow::StartGame() {
 
 bool ApplWindow::OpenBattle(Control& engine, const std::string& path, bool savedBattle,
                             std::string& error) {
-    std::ifstream in(HomeFile(path), std::ios::binary);
+    // A folder or a device is no battle, and a pipe would never end.
+    const std::string file = HomeFile(path);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+        error = "not a file";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in.is_open()) {
         error = "no such file";
         return false;

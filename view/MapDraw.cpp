@@ -2,6 +2,7 @@
 
 #include "include/util/GameOptions.h"
 #include "src/Ai/Control.h"
+#include "src/Base/MapLayers.h"
 #include "view/MapSnapshot.h"
 #include "view/MapTexts.h"
 #include "view/TerrainPainter.h"
@@ -185,8 +186,17 @@ void MapDraw::DrawArea(QPainter& painter, const QRect& rect) {
 
 HexRange MapDraw::PaintRange(const QRect& rect) const {
     HexRange range = VisibleHexRange(rect.x(), rect.y(), rect.width(), rect.height());
-    if (Is3D())
-        range.rows = std::min(range.rows + 3, MapHeight() - range.row);
+    if (!Is3D())
+        return range;
+    // A hex stands up to the highest level above its row. The rectangle's
+    // corner may lie on one raised from rows further down while the rows
+    // behind it show beside it, and a high one far below may reach up into it.
+    const int reach =
+        CeilDiv(kMaxElevationLevel * ElevationRaise() + AtlasCellSize() / 2, HexRowPitch());
+    const int end = std::min(range.row + range.rows + reach, MapHeight());
+    const int behind = (rect.y() - MapTopMargin() - HexHalfHeight()) / HexRowPitch() - 1;
+    range.row = std::max(0, std::min(range.row, behind));
+    range.rows = std::max(0, end - range.row);
     return range;
 }
 

@@ -18,6 +18,9 @@ QImage RenderPlane(MapDraw& view) {
     QImage plane(width, height, QImage::Format_RGB32);
     if (plane.isNull())
         return {};
+    // Where no sheet paints (missing art), black as outside the map, not
+    // whatever the memory held.
+    plane.fill(Qt::black);
     QPainter painter(&plane);
     const QRect all(0, 0, width, height);
     view.DrawArea(painter, all);
@@ -63,7 +66,7 @@ bool SaveMapSnapshot(MapDraw& view, const std::string& path, std::string& error)
     }
     std::string why;
     if (!SaveFile(path, std::string_view(bytes.constData(), bytes.size()), &why)) {
-        error = "Cannot write " + path + ": " + why;
+        error = why; // it names the file and the reason
         return false;
     }
     return true;

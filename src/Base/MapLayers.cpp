@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kMaxElevationLevel = 35;
 constexpr int kFeatureCharBase = 32;
 constexpr int kAllSides = 63;
 

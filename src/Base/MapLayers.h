@@ -12,6 +12,8 @@
 // Terrain letters: " " Clear, w f o s b c v r e; anything else reads as Blocked, written "x".
 bool ReadTerrainLayer(std::istream& in, Map& map);
 bool WriteTerrainLayer(std::ostream& out, const Map& map);
+// The highest elevation level a map holds.
+inline constexpr int kMaxElevationLevel = 35;
 // "0".."9", then "a".."z" for 10..35.
 bool ReadElevationLayer(std::istream& in, Map& map);
 bool WriteElevationLayer(std::ostream& out, const Map& map);

@@ -241,8 +241,12 @@ TEST_F(MapDrawTest, ASnapshotIsAPngOrJpegOfTheWholePlane) {
     EXPECT_FALSE(view->SaveSnapshot((folder / "plane.gif").string(), error));
     EXPECT_NE(error.find(".png"), std::string::npos);
     error.clear();
-    EXPECT_FALSE(view->SaveSnapshot((folder / "no" / "such" / "plane.png").string(), error));
-    EXPECT_FALSE(error.empty());
+    // The reason, shown under "Snapshot Error", names the file once.
+    const std::string unwritable = (folder / "no" / "such" / "plane.png").string();
+    EXPECT_FALSE(view->SaveSnapshot(unwritable, error));
+    const auto named = error.find(unwritable);
+    ASSERT_NE(named, std::string::npos) << error;
+    EXPECT_EQ(error.find(unwritable, named + 1), std::string::npos) << error;
     std::filesystem::remove_all(folder);
 }
 

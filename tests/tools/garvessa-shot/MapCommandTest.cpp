@@ -51,6 +51,8 @@ TEST_F(MapShotTest, AFileThatCannotBeReadOrWrittenFailsWithOneLine) {
     for (const Case c : {
              Case{"map Scenarios/None.scn out.png", "cannot read Scenarios/None.scn"},
              Case{"map Data/standard.par out.png", "cannot read Data/standard.par"},
+             Case{"map Scenarios out.png", "cannot read Scenarios: not a file"},
+             Case{"map /dev/null out.png", "cannot read /dev/null: not a file"},
              Case{"map Scenarios/VellCrossing.scn no/such/out.png", "no/such/out.png"},
              Case{"map Scenarios/VellCrossing.scn out.gif", ".png"},
              Case{"map Scenarios/VellCrossing.scn out.png --zoom 5", "--zoom"},
