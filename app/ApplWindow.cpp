@@ -1,7 +1,11 @@
 #include "app/ApplWindow.h"
 
 #include "app/MainMenu.h"
+#include "app/ReportDialog.h"
+#include "common/addons/lib/ProcessState.h"
+#include "platform/desktop/Desktop.h"
 #include "src/Ai/Control.h"
+#include "src/Units/ItemText.h"
 #include "src/util/Files.h"
 #include "src/util/Log.h"
 #include "src/util/StartUp.h"
@@ -32,7 +36,9 @@ constexpr std::pair<int, const char*> kSecondSideModes[] = {
 
 ApplWindow::ApplWindow(const StartArguments& args)
     : engine_(std::make_unique<Control>()), startFile_(args.fileName), openBattle_(args.openFlag),
-      campaign_(args.campaign), campaignNumber_(args.campaignNumber) {
+      campaign_(args.campaign), campaignNumber_(args.campaignNumber), reportParent_(this),
+      reportDisplayTime_(ReportDialog::kDefaultDelay), savedReportParent_(this),
+      savedReportDisplayTime_(ReportDialog::kDefaultDelay) {
     setWindowTitle(QString::fromStdString(TitleText()));
 }
 
@@ -172,4 +178,54 @@ bool ApplWindow::OpenStartBattle() {
 
 bool ApplWindow::StartPhase() {
     return true;
+}
+
+void ApplWindow::ShowReport(const std::string& text, const std::string& caption, int x, int y) {
+    if (GameOptions::Options().onMap.Get()) {
+        if (view_ != nullptr)
+            view_->SetHexText(Hex(x, y), text);
+        return;
+    }
+    ReportDialog dialog(ReportDialog::kOkTemplate, reportParent_, true);
+    dialog.SetAutoAdvance(reportAutoAdvance_, reportDisplayTime_);
+    dialog.SetText(text, caption);
+    if (reportDisplayTime_ == 0)
+        return;
+    platform::Desktop::RunDialog(dialog);
+    update();
+}
+
+void ApplWindow::PushReportSettings(QWidget* parent, bool autoAdvance, int displayTime) {
+    savedReportParent_ = reportParent_;
+    savedReportAutoAdvance_ = reportAutoAdvance_;
+    reportParent_ = parent;
+    reportAutoAdvance_ = autoAdvance || reportAutoAdvance_;
+    PushReportDelay(displayTime);
+}
+
+void ApplWindow::PopReportSettings() {
+    reportParent_ = savedReportParent_;
+    reportAutoAdvance_ = savedReportAutoAdvance_;
+    PopReportDelay();
+}
+
+void ApplWindow::PushReportDelay(int displayTime) {
+    savedReportDisplayTime_ = reportDisplayTime_;
+    reportDisplayTime_ = displayTime;
+}
+
+void ApplWindow::PopReportDelay() {
+    reportDisplayTime_ = savedReportDisplayTime_;
+}
+
+void ApplWindow::ShowCommandReport(const std::string& text, bool secondSide) {
+    bool& closed = GetProcessState().shellState.commandReportClosed;
+    if (continuousMode_ || !closed)
+        return;
+    closed = false;
+    const std::string caption = std::string(SideName(secondSide ? 1 : 0)) + " Command Report";
+    ReportDialog dialog(ReportDialog::kCommandTemplate, this, true);
+    dialog.SetText(text, caption);
+    platform::Desktop::RunDialog(dialog);
+    closed = true;
 }

@@ -48,6 +48,22 @@ public:
     // True until the window has been shown and its start-up action run.
     bool IsFirstPaintPending() const { return firstPaint_; }
 
+    // A report: on the map at hex (x, y) when on-map results are on, else in
+    // a modal report dialog unless the display time is 0.
+    void ShowReport(const std::string& text, const std::string& caption, int x, int y);
+    // One level of saving: a second push overwrites the first saved copy.
+    // The auto-advance flag pushed is OR-ed with the current one.
+    void PushReportSettings(QWidget* parent, bool autoAdvance, int displayTime);
+    void PopReportSettings();
+    void PushReportDelay(int displayTime);
+    void PopReportDelay();
+    QWidget* ReportParent() const { return reportParent_; }
+    bool ReportAutoAdvance() const { return reportAutoAdvance_; }
+    int ReportDisplayTime() const { return reportDisplayTime_; }
+    // A side's command report at the start of its phase (secondSide: the second side's).
+    void ShowCommandReport(const std::string& text, bool secondSide);
+    bool IsContinuousMode() const { return continuousMode_; }
+
 protected:
     bool OnCreate() override;
     void OnDestroy() override;
@@ -66,4 +82,12 @@ private:
     bool firstPaint_ = true;
     std::unique_ptr<XCCurtain> curtain_;
     Draw* view_ = nullptr;
+
+    QWidget* reportParent_;
+    bool reportAutoAdvance_ = false;
+    int reportDisplayTime_;
+    QWidget* savedReportParent_;
+    bool savedReportAutoAdvance_ = false;
+    int savedReportDisplayTime_;
+    bool continuousMode_ = false;
 };

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "src/Units/OptionalRules.h"
 #include "src/util/Log.h"
 
 namespace GameOptions {
@@ -267,7 +268,7 @@ struct OptionSet {
     TypedOption<bool> colors{"colors", false};
     TypedOption<bool> wheel{"wheel", true};
     TypedOption<bool> drawn{"drawn", false};
-    TypedOption<int> rules{"rules", 0x0571798A};
+    TypedOption<int> rules{"rules", static_cast<int>(OptionalRule::Defaults)};
 
     // Every option in registration order.
     std::array<SerializedOptionBase*, OptionCount> InOrder();

@@ -76,6 +76,11 @@ std::optional<std::string> Desktop::ChooseFile(const FileChoice& choice) {
     return GetPrompter().ChooseFile(choice);
 }
 
+int Desktop::RunDialog(QDialog& dialog) {
+    const OpenPrompt open;
+    return GetPrompter().RunDialog(dialog);
+}
+
 int Desktop::OpenPrompts() {
     return OpenPromptCount();
 }

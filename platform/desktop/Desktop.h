@@ -25,6 +25,7 @@ public:
     static int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
                           unsigned style);
     static std::optional<std::string> ChooseFile(const FileChoice& choice);
+    static int RunDialog(QDialog& dialog);
     // The questions open now (a box may open over a dialog).
     static int OpenPrompts();
 };

@@ -120,4 +120,8 @@ std::optional<std::string> QtPrompter::ChooseFile(const FileChoice& choice) {
     return dialog.selectedFiles().front().toStdString();
 }
 
+int QtPrompter::RunDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
 } // namespace platform

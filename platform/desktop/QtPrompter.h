@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes and file dialogs on Qt Widgets.
+// Message boxes, file dialogs and modal dialogs on Qt Widgets.
 #include "platform/desktop/Prompter.h"
 
 #include <QStringList>
@@ -11,6 +11,7 @@ public:
     int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
                    unsigned style) override;
     std::optional<std::string> ChooseFile(const FileChoice& choice) override;
+    int RunDialog(QDialog& dialog) override;
 
     // "Battle Files (*.btl)|*.btl|All|*.bte;*.btt|" as Qt name filters.
     static QStringList NameFilters(const std::string& filter);

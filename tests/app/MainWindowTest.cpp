@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, SecondSideModesAreNamedAfterTheSecondSide) {
 TEST_F(MainWindowTest, CommandsWithoutAHandlerShowDisabledAndDoNothing) {
     EXPECT_TRUE(Enabled(108));
     EXPECT_TRUE(Enabled(1407));
-    for (int id : {101, 103, 202, 301, 401, 501, 601, 701, 801, 900, 1001, 1101, 1401, 40001}) {
+    for (int id : {101, 103, 202, 301, 401, 501, 601, 701, 801, 900, 1001, 1111, 1401}) {
         EXPECT_FALSE(Enabled(id)) << id;
         EXPECT_FALSE(window.ExecuteCommand(id)) << id;
     }

@@ -2,7 +2,7 @@
 // Process-wide values of the program shell (held in ProcessState): the copy
 // of the command line, the outcome of a campaign battle, handed to the
 // campaign launcher at exit, and the request for the getting-started manual
-// from the command line.
+// from the command line, and the guard of the command report.
 #include <cstddef>
 #include <string>
 
@@ -16,4 +16,8 @@ struct ShellState {
     // its play-by-e-mail file is ready to be sent.
     int campaignPbemState = 0;
     bool gettingStarted = false;
+    // Cleared while a side's command report is open, so only one opens at a time.
+    bool commandReportClosed = true;
+    // The toolbar size that Settings > Toolbar > None brings back.
+    int toolBarSizeBeforeNone = 4;
 };
