@@ -269,7 +269,7 @@ TEST_F(ArtgenTest, WritesEveryPictureUnderItsExactNameAndTheContactSheet) {
         if (entry.is_regular_file() && entry.path().extension() == ".bmp")
             written.insert(fs::relative(entry.path(), Out()).generic_string());
     std::set<std::string> expected;
-    for (const auto& [name, spec] : Expected())
+    for (const auto& [name, want] : Expected())
         expected.insert(name);
     EXPECT_EQ(written, expected);
 
@@ -287,15 +287,15 @@ TEST_F(ArtgenTest, WritesEveryPictureUnderItsExactNameAndTheContactSheet) {
 
 TEST_F(ArtgenTest, EveryPictureReadsBackAsUncompressed24BitOfItsSize) {
     ASSERT_EQ(Code(), 0);
-    for (const auto& [name, spec] : Expected()) {
+    for (const auto& [name, want] : Expected()) {
         const DibImage image = Read(name);
         ASSERT_FALSE(image.IsEmpty()) << name;
         EXPECT_EQ(image.BitsPerPixel(), 24) << name;
-        if (spec.width != 0) {
-            EXPECT_EQ(image.Width(), spec.width) << name;
+        if (want.width != 0) {
+            EXPECT_EQ(image.Width(), want.width) << name;
         }
-        if (spec.height != 0) {
-            EXPECT_EQ(image.Height(), spec.height) << name;
+        if (want.height != 0) {
+            EXPECT_EQ(image.Height(), want.height) << name;
         }
     }
 }
@@ -304,20 +304,20 @@ TEST_F(ArtgenTest, EveryPictureReadsBackAsUncompressed24BitOfItsSize) {
 // neighbouring cells apart when a cell is drawn transparently.
 TEST_F(ArtgenTest, KeyedPicturesHoldTheirKeyAtTheOriginAndRoundEveryCell) {
     ASSERT_EQ(Code(), 0);
-    for (const auto& [name, spec] : Expected()) {
-        if (spec.key == Expect::None)
+    for (const auto& [name, want] : Expected()) {
+        if (want.key == Expect::None)
             continue;
         const DibImage image = Read(name);
         ASSERT_FALSE(image.IsEmpty()) << name;
-        EXPECT_EQ(image.PixelRgb(0, 0), spec.keyColour) << name;
-        if (spec.key != Expect::Cells)
+        EXPECT_EQ(image.PixelRgb(0, 0), want.keyColour) << name;
+        if (want.key != Expect::Cells)
             continue;
         int stray = 0;
         for (int y = 0; y < image.Height(); ++y)
             for (int x = 0; x < image.Width(); ++x) {
-                const bool border = x % spec.cellW == 0 || x % spec.cellW == spec.cellW - 1 ||
-                                    y % spec.cellH == 0 || y % spec.cellH == spec.cellH - 1;
-                if (border && image.PixelRgb(x, y) != spec.keyColour)
+                const bool border = x % want.cellW == 0 || x % want.cellW == want.cellW - 1 ||
+                                    y % want.cellH == 0 || y % want.cellH == want.cellH - 1;
+                if (border && image.PixelRgb(x, y) != want.keyColour)
                     ++stray;
             }
         EXPECT_EQ(stray, 0) << name << ": art on a cell's border";
@@ -326,19 +326,19 @@ TEST_F(ArtgenTest, KeyedPicturesHoldTheirKeyAtTheOriginAndRoundEveryCell) {
 
 TEST_F(ArtgenTest, EveryCellWithARoleHoldsArt) {
     ASSERT_EQ(Code(), 0);
-    for (const auto& [name, spec] : Expected()) {
-        if (spec.roles.empty())
+    for (const auto& [name, want] : Expected()) {
+        if (want.roles.empty())
             continue;
         const DibImage image = Read(name);
         ASSERT_FALSE(image.IsEmpty()) << name;
-        const int columns = image.Width() / spec.cellW;
-        for (int cell : spec.roles) {
-            const int left = cell % columns * spec.cellW, top = cell / columns * spec.cellH;
-            ASSERT_LE(top + spec.cellH, image.Height()) << name << " cell " << cell;
+        const int columns = image.Width() / want.cellW;
+        for (int cell : want.roles) {
+            const int left = cell % columns * want.cellW, top = cell / columns * want.cellH;
+            ASSERT_LE(top + want.cellH, image.Height()) << name << " cell " << cell;
             int art = 0;
-            for (int y = top; y < top + spec.cellH; ++y)
-                for (int x = left; x < left + spec.cellW; ++x)
-                    art += image.PixelRgb(x, y) != spec.keyColour ? 1 : 0;
+            for (int y = top; y < top + want.cellH; ++y)
+                for (int x = left; x < left + want.cellW; ++x)
+                    art += image.PixelRgb(x, y) != want.keyColour ? 1 : 0;
             EXPECT_GE(art, 4) << name << " cell " << cell << " is empty";
         }
     }

@@ -13,7 +13,7 @@ namespace {
 using testing_support::MessageBoxRecorder;
 
 // The parts of a ".bmp" file a test wants to get wrong.
-struct BmpSpec {
+struct BmpFields {
     std::string type = "BM";
     std::int64_t offset = -1; // -1: right after the table
     std::uint32_t headerSize = 40;
@@ -34,7 +34,7 @@ void Put(std::string& s, std::uint64_t v, int bytes) {
         s += char(v >> (8 * i));
 }
 
-std::string Bmp(const BmpSpec& b) {
+std::string Bmp(const BmpFields& b) {
     const int depthColours = DibImage::ColoursForDepth(b.bits);
     int entries = b.tableEntries;
     if (entries < 0)
@@ -89,51 +89,51 @@ protected:
 TEST_F(DibImageFileTest, HeaderFaultsGiveTheHeaderBoxAndAnEmptyImage) {
     struct Case {
         const char* fault;
-        BmpSpec spec;
+        BmpFields fields;
     };
     const auto with = [](auto change) {
-        BmpSpec s;
+        BmpFields s;
         change(s);
         return s;
     };
     const Case cases[] = {
-        {"type", with([](BmpSpec& s) { s.type = "MB"; })},
-        {"planes", with([](BmpSpec& s) { s.planes = 2; })},
-        {"compression", with([](BmpSpec& s) { s.compression = 1; })},
-        {"16 bits", with([](BmpSpec& s) { s.bits = 16; })},
-        {"32 bits", with([](BmpSpec& s) { s.bits = 32; })},
-        {"header of 12 bytes", with([](BmpSpec& s) { s.headerSize = 12; })},
-        {"header of 108 bytes", with([](BmpSpec& s) { s.headerSize = 108; })},
-        {"negative height", with([](BmpSpec& s) { s.height = -2; })},
-        {"zero width", with([](BmpSpec& s) { s.width = 0; })},
-        {"zero height", with([](BmpSpec& s) { s.height = 0; })},
-        {"negative width", with([](BmpSpec& s) { s.width = -3; })},
-        {"width too large", with([](BmpSpec& s) {
+        {"type", with([](BmpFields& s) { s.type = "MB"; })},
+        {"planes", with([](BmpFields& s) { s.planes = 2; })},
+        {"compression", with([](BmpFields& s) { s.compression = 1; })},
+        {"16 bits", with([](BmpFields& s) { s.bits = 16; })},
+        {"32 bits", with([](BmpFields& s) { s.bits = 32; })},
+        {"header of 12 bytes", with([](BmpFields& s) { s.headerSize = 12; })},
+        {"header of 108 bytes", with([](BmpFields& s) { s.headerSize = 108; })},
+        {"negative height", with([](BmpFields& s) { s.height = -2; })},
+        {"zero width", with([](BmpFields& s) { s.width = 0; })},
+        {"zero height", with([](BmpFields& s) { s.height = 0; })},
+        {"negative width", with([](BmpFields& s) { s.width = -3; })},
+        {"width too large", with([](BmpFields& s) {
              s.width = DibImage::kMaxSide + 1;
              s.height = 1;
              s.pixelBytes = 0;
          })},
-        {"huge image", with([](BmpSpec& s) {
+        {"huge image", with([](BmpFields& s) {
              s.width = s.height = DibImage::kMaxSide;
              s.pixelBytes = 0;
          })},
-        {"more pixels than a shown picture may hold", with([](BmpSpec& s) {
+        {"more pixels than a shown picture may hold", with([](BmpFields& s) {
              // Only 8 MiB of 1-bit pixels, but four bytes a pixel once shown.
              s.bits = 1;
              s.width = DibImage::kMaxSide;
              s.height = int(DibImage::kMaxPixels / DibImage::kMaxSide) + 1;
          })},
-        {"truncated pixels", with([](BmpSpec& s) { s.pixelBytes = 11; })},
-        {"truncated table", with([](BmpSpec& s) {
+        {"truncated pixels", with([](BmpFields& s) { s.pixelBytes = 11; })},
+        {"truncated table", with([](BmpFields& s) {
              s.bits = 8;
              s.tableEntries = 10;
              s.pixelBytes = 0;
          })},
-        {"gap beyond the file", with([](BmpSpec& s) { s.offset = 5000; })},
+        {"gap beyond the file", with([](BmpFields& s) { s.offset = 5000; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        const auto path = Write("bad.bmp", Bmp(c.spec));
+        const auto path = Write("bad.bmp", Bmp(c.fields));
         const std::size_t before = boxes_.Boxes().size();
         DibImage image(path);
         EXPECT_TRUE(image.IsEmpty());
@@ -172,7 +172,7 @@ TEST_F(DibImageFileTest, AMissingFileOrAFolderGivesTheOpenBox) {
 TEST_F(DibImageFileTest, AFailedLoadEmptiesAnImageThatHeldOne) {
     DibImage image(Write("good.bmp", Bmp({})));
     ASSERT_FALSE(image.IsEmpty());
-    BmpSpec bad;
+    BmpFields bad;
     bad.pixelBytes = 3;
     EXPECT_FALSE(image.Load(Write("bad.bmp", Bmp(bad))));
     EXPECT_TRUE(image.IsEmpty());
@@ -188,11 +188,11 @@ TEST(DibImageTest, ColourCountFollowsColoursUsedCappedAtTheDepth) {
                  {1, 0, 2},   {1, 1, 1},     {24, 0, 0},    {24, 5, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bits << " bits, used " << c.used);
-        BmpSpec spec;
-        spec.bits = c.bits;
-        spec.used = c.used;
+        BmpFields fields;
+        fields.bits = c.bits;
+        fields.used = c.used;
         bool ok = false;
-        const DibImage image = Read(Bmp(spec), &ok);
+        const DibImage image = Read(Bmp(fields), &ok);
         ASSERT_TRUE(ok);
         EXPECT_EQ(image.ColourCount(), c.colours);
         EXPECT_EQ(image.BitsPerPixel(), c.bits);
@@ -247,20 +247,20 @@ TEST(DibImageTest, DecodesOneAndFourBitPixelsTopRowFirst) {
 }
 
 TEST(DibImageTest, PixelOffsetGapIsSkippedAndOffsetZeroSkipsNothing) {
-    BmpSpec plain;
+    BmpFields plain;
     plain.bits = 8;
     plain.used = 4;
-    BmpSpec gapped = plain;
+    BmpFields gapped = plain;
     gapped.gap = 13;
-    BmpSpec zero = plain;
+    BmpFields zero = plain;
     zero.offset = 0;
-    BmpSpec inside = plain; // pointing into the table: read right after it
+    BmpFields inside = plain; // pointing into the table: read right after it
     inside.offset = 20;
     bool ok = false;
     const DibImage expected = Read(Bmp(plain), &ok);
     ASSERT_TRUE(ok);
-    for (const BmpSpec* spec : {&gapped, &zero, &inside}) {
-        const DibImage image = Read(Bmp(*spec), &ok);
+    for (const BmpFields* fields : {&gapped, &zero, &inside}) {
+        const DibImage image = Read(Bmp(*fields), &ok);
         ASSERT_TRUE(ok);
         ASSERT_EQ(image.ImageSize(), expected.ImageSize());
         EXPECT_TRUE(
@@ -270,9 +270,9 @@ TEST(DibImageTest, PixelOffsetGapIsSkippedAndOffsetZeroSkipsNothing) {
 }
 
 TEST(DibImageTest, TwentyFourBitPixelsReadAsRgbFromTheTop) {
-    BmpSpec spec; // 3 x 2; pixel bytes i * 7 + 1 from the bottom row
+    BmpFields fields; // 3 x 2; pixel bytes i * 7 + 1 from the bottom row
     bool ok = false;
-    const DibImage image = Read(Bmp(spec), &ok);
+    const DibImage image = Read(Bmp(fields), &ok);
     ASSERT_TRUE(ok);
     // Bottom row (y 1) starts at byte 0: blue 1, green 8, red 15.
     EXPECT_EQ(image.PixelRgb(0, 1), 0x0F0801u);
@@ -285,23 +285,23 @@ TEST(DibImageTest, TwentyFourBitPixelsReadAsRgbFromTheTop) {
 
 TEST(DibImageTest, WriteThenReadGivesTheSameImage) {
     struct Case {
-        BmpSpec spec;
+        BmpFields fields;
     };
-    BmpSpec eight;
+    BmpFields eight;
     eight.bits = 8;
     eight.used = 100;
     eight.width = 7;
-    BmpSpec mono;
+    BmpFields mono;
     mono.bits = 1;
     mono.width = 5;
     mono.height = 3;
-    BmpSpec gapped; // the gap is not written back
+    BmpFields gapped; // the gap is not written back
     gapped.gap = 6;
-    BmpSpec noSize; // an image size of 0 in the header is written back whole
+    BmpFields noSize; // an image size of 0 in the header is written back whole
     noSize.imageSize = 0;
-    for (const BmpSpec& spec : {BmpSpec{}, eight, mono, gapped, noSize}) {
+    for (const BmpFields& fields : {BmpFields{}, eight, mono, gapped, noSize}) {
         bool ok = false;
-        const DibImage image = Read(Bmp(spec), &ok);
+        const DibImage image = Read(Bmp(fields), &ok);
         ASSERT_TRUE(ok);
         std::ostringstream out;
         ASSERT_TRUE(image.WriteTo(out));
@@ -315,8 +315,8 @@ TEST(DibImageTest, WriteThenReadGivesTheSameImage) {
         EXPECT_EQ(back.ColourCount(), image.ColourCount());
         ASSERT_EQ(back.BlockSize(), image.BlockSize());
         EXPECT_TRUE(std::equal(back.Block(), back.Block() + back.BlockSize(), image.Block()));
-        if (spec.gap == 0) {
-            EXPECT_EQ(bytes, Bmp(spec));
+        if (fields.gap == 0) {
+            EXPECT_EQ(bytes, Bmp(fields));
         }
     }
 }
