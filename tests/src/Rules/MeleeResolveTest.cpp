@@ -103,6 +103,30 @@ TEST_F(MeleeResolveTest, CavalryAgainstASquareHalvesBothLosses) {
     EXPECT_FALSE(Unit(H, 1).Has(UnitFlag::DeclaredMelee));
 }
 
+TEST_F(MeleeResolveTest, TheComputersOwnPlayGetsTheShortForm) {
+    Defender("3.2", UnitFlag::Square);
+    Attacker("1.5", Column);
+    ASSERT_EQ(Declare(), "");
+    engine->aiRunning = true;
+    EXPECT_EQ(Resolved(), "35 Attacker, 17 Defender");
+}
+
+// Charging dragoons (880 against 50) ride down the defenders and may go on:
+// their spent movement passes the allowance by one.
+TEST_F(MeleeResolveTest, AWinningChargeCanContinue) {
+    Defender("3.2").strength = 50;
+    Attacker("1.5", Column | UnitFlag::Charging).value20 = 2;
+    ASSERT_EQ(Declare(), "");
+    EXPECT_EQ(Resolved(), "Loss of 50 to defender and 5 to attacker\n"
+                          "Defender loser\n"
+                          "Effective attacking force of 880 (actual 400)\n"
+                          "Effective defending force of 50 (actual 50)\n"
+                          "Attacking cavalry can continue to melee\n");
+    ASSERT_TRUE(Holds(D, "1.5"));
+    EXPECT_EQ(Unit(D, 1).value20, 13);
+    EXPECT_FALSE(Unit(D, 1).Has(UnitFlag::Meleed));
+}
+
 // 720 against 100: the loser gives ground, its wagons are taken and the
 // winner goes in.
 TEST_F(MeleeResolveTest, TheLoserRetreatsAndLosesItsSupply) {
