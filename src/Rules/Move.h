@@ -216,6 +216,8 @@ protected:
     // passed; when it failed, a snapshot taken earlier would take the failure
     // back, so then the phase's moves become final.
     void RememberAfterThreatCheck(const std::vector<Hex>& hexes, bool passed);
+    // The counter weights of every unit of the hex.
+    long long HexCounterWeight(const Hex& hex) const;
 
 private:
     bool ChangeSelectedPlaces(UnitSelection& selection, bool rear);
@@ -232,7 +234,6 @@ private:
     bool CheckBreastworks(UnitSelection& selection);
     bool CheckRepair(UnitSelection& selection);
     bool CheckRemoval(UnitSelection& selection);
-    long long HexCounterWeight(const Hex& hex) const;
     bool IsObstructedHexside(const Hex& hex, Direction d) const;
     bool HasDamagedBridgeInReach(const UnitState& unit, const Hex& hex, Hex& bridge) const;
     void DeployAll(UnitSelection& selection);

@@ -119,9 +119,11 @@ void Move::TrimSelectionToStackLimit(const Hex& hex, const UnitSelection& select
     count = kept;
 }
 
+// Pushed back, the hex's top units are asked in the pushed-back way; else
+// they are asked as an ordinary retreat would ask.
 bool Move::HasRetreatHex(const Hex& hex, bool pushedBack) {
     UnitSelection top(hex);
     SelectStackUnits(top, pushedBack);
-    const Hex to = ChooseRetreatHex(hex, top.positions, top.Size(), pushedBack, false);
+    const Hex to = ChooseRetreatHex(hex, top.positions, top.Size(), !pushedBack, pushedBack);
     return InBounds(to.x, to.y);
 }

@@ -35,6 +35,11 @@ public:
     // The hex that blocked the last test; (-1, -1) when none.
     Hex blockingHex;
 
+    // For the map display, which marks that hex and lets it go again when
+    // the selection is cleared.
+    const Hex& BlockingHex() const { return blockingHex; }
+    void ClearBlockingHex() { blockingHex = Hex(-1, -1); }
+
 private:
     // Each walker returns the result of the test.
     bool ColumnWalk(const Hex& viewer, const Hex& target, int distance, int rise);

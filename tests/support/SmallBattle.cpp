@@ -71,6 +71,8 @@ void BuildSmallBattle(Control& engine, int width, int height, const char* oobTex
     engine.previousSpotted[0].Allocate(width, height, 0);
     engine.previousSpotted[1].Allocate(width, height, 0);
     engine.spotChanged.Allocate(width, height, 0);
+    engine.supplyRings.Allocate(width, height, Supply::Unmarked);
+    engine.isolationReach.Allocate(width, height, 0);
 }
 
 } // namespace

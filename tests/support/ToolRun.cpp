@@ -3,10 +3,21 @@
 #include <cstdio>
 #include <sys/wait.h>
 
+#include "tests/support/BundledData.h"
+
 namespace testing_support {
 
 ToolRun RunTool(const TestHome& home, const std::string& args, ToolErr err) {
     return RunBuiltProgram(home, "garvessa-tool", args, err);
+}
+
+ToolRun RunRulesScript(const TestHome& home, const std::string& scenario,
+                       const std::string& script) {
+    home.Write("script.txt", script);
+    const std::string path = (home.Path() / "script.txt").string();
+    const std::string data = BundledFile("").string();
+    return RunTool(home, "rules run --home '" + data + "' '" + data + "/Scenarios/" + scenario +
+                             "' '" + path + "'");
 }
 
 ToolRun RunBuiltProgram(const TestHome& home, const std::string& program, const std::string& args,

@@ -22,6 +22,10 @@ enum class ToolErr {
 // `args` is shell text after the program name: quote paths in it. The
 // standard error is caught in a file in `home`.
 ToolRun RunTool(const TestHome& home, const std::string& args, ToolErr err = ToolErr::Apart);
+// `garvessa-tool rules run` on a bundled scenario ("Aldmoor.scn") with the
+// bundled data as home; the script is written into `home` first.
+ToolRun RunRulesScript(const TestHome& home, const std::string& scenario,
+                       const std::string& script);
 // The same for another program of the build's bin/ ("garvessa-shot", ...).
 ToolRun RunBuiltProgram(const TestHome& home, const std::string& program, const std::string& args,
                         ToolErr err = ToolErr::Apart);

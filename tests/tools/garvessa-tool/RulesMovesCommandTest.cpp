@@ -5,23 +5,17 @@
 
 #include <string>
 
-#include "tests/support/BundledData.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/ToolRun.h"
 
 namespace {
 
-using testing_support::RunTool;
 using testing_support::ToolRun;
 
 class RulesMovesCommandTest : public ::testing::Test {
 protected:
     ToolRun Run(const std::string& script) {
-        home.Write("script.txt", script);
-        const std::filesystem::path path = home.Path() / "script.txt";
-        const std::string data = testing_support::BundledFile("").string();
-        return RunTool(home, "rules run --home '" + data + "' '" + data +
-                                 "/Scenarios/VellCrossing.scn' '" + path.string() + "'");
+        return testing_support::RunRulesScript(home, "VellCrossing.scn", script);
     }
 
     testing_support::TestHome home;
