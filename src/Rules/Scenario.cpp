@@ -17,6 +17,7 @@ bool Scenario::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes,
     }
     SplitSquadrons();
     SetInitialWeather();
+    InitialCommandCheck();
     ReserveReinforcementAmmunition();
     report = ReinforcementReport(arrivals);
     report += ReleaseReport(released, hexes);

@@ -1,8 +1,11 @@
 // The shell's Next/Previous unit: a cursor that walks the map column by
 // column and stops at the next hex of the side to move with a unit that can
 // still act in the phase.
+#include <algorithm>
+
 #include "src/Rules/Scenario.h"
 #include "src/Units/UnitRole.h"
+#include "src/util/HexGeometry.h"
 
 Hex Scenario::NextActiveHex(bool moving) {
     Hex hex = scanCursor;
@@ -67,13 +70,25 @@ bool Scenario::HexCanAct(const Hex& hex, bool moving) {
     return false;
 }
 
-bool Scenario::CanActInPhase(UnitState& unit, const Hex&, bool moving) {
+bool Scenario::CanActInPhase(UnitState& unit, const Hex& hex, bool moving) {
     if (phase == 0 && moving) {
         return unit.value20 == 0 && CheckUnitCanMove(unit);
     }
-    // Movement without the flag and the fire phases ask whether the unit can
-    // fire at some enemy hex within its weapon's reach; the fire checks
-    // belong to the fire layer.
+    // Otherwise a combat unit that can fire at some enemy hex in its reach.
+    if (!UnitRole::IsCombatUnit(unit)) {
+        return false;
+    }
+    const int reach = WeaponMaxRange(unit);
+    const int enemy = OtherSide(side);
+    for (int x = std::max(0, hex.x - reach); x <= std::min(Width() - 1, hex.x + reach); ++x) {
+        for (int y = std::max(0, hex.y - reach); y <= std::min(Height() - 1, hex.y + reach); ++y) {
+            const Hex target(x, y);
+            if (!stacks(x, y).IsEmpty() && SideOfHex(x, y) == enemy &&
+                HexDistance(hex, target) <= reach && CanUnitFireAt(unit, hex, target, false)) {
+                return true;
+            }
+        }
+    }
     return false;
 }
 

@@ -31,8 +31,7 @@ void Scenario::SplitSquadronsOf(List<UnitState>& units) {
         // A squadron of no men would never end the loop, and the regiment
         // keeps more men than one squadron, so a low threshold cannot drive
         // it to nothing.
-        while (squadron >= 1 && unit->strength > squadron &&
-               UnitStackPoints(*unit) > threshold) {
+        while (squadron >= 1 && unit->strength > squadron && UnitStackPoints(*unit) > threshold) {
             UnitState copy = *unit;
             copy.strength = squadron;
             copy.flags |= UnitFlag::Squadron;

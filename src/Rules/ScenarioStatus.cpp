@@ -29,15 +29,15 @@ void Scenario::StatusText(CharString& text) const {
     line += " (Visibility: " + std::to_string(visibility) + (visibility == 1 ? " hex" : " hexes");
     const bool moveFatigue = IsNight() && (rules & OptionalRule::NightMovementFatigue) != 0;
     line += moveFatigue ? ", Move Fatigue)" : ")";
-    if (weather != 0) {
-        line += ", " + std::string(parameters.WeatherName(weather).View()) +
-                Percent(" (Move Cost: ", parameters.WeatherMoveCost(weather)) + "," +
-                Percent(" Art. Fire: ", parameters.WeatherArtilleryFire(weather)) + "," +
-                Percent(" Non Art. Fire: ", parameters.WeatherFire(weather)) + "," +
-                Percent(" Attack Mod: ", parameters.WeatherAttackMod(weather)) +
-                (parameters.WeatherHasFlag(weather, WeatherRecord::kNoCharges)
-                     ? ", No Charges allowed)"
-                     : ")");
+    if (parameters.Weather(weather) != nullptr) {
+        line +=
+            ", " + std::string(parameters.WeatherName(weather).View()) +
+            Percent(" (Move Cost: ", parameters.WeatherMoveCost(weather)) + "," +
+            Percent(" Art. Fire: ", parameters.WeatherArtilleryFire(weather)) + "," +
+            Percent(" Non Art. Fire: ", parameters.WeatherFire(weather)) + "," +
+            Percent(" Attack Mod: ", parameters.WeatherAttackMod(weather)) +
+            (parameters.WeatherHasFlag(weather, WeatherRecord::kNoCharges) ? ", No Charges allowed)"
+                                                                           : ")");
     }
     text += CharString(std::string_view(line));
 }

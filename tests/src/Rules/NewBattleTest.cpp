@@ -2,6 +2,7 @@
 // report) and a load, on the tiny battlefield and on our scenarios.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -16,12 +17,18 @@ namespace {
 
 class NewBattleTest : public testing::Test {
 protected:
-    // The tiny scenario with its hussars at 800 (1600 stack points, over the
-    // default threshold of 1200), its battery scheduled in place of the
-    // skirmishers, and `ammunition` as the French ammunition.
+    NewBattleTest() {
+        // Squadrons for more than 300 hussars.
+        std::filesystem::create_directories(home.Path() / "Data");
+        std::ofstream(home.Path() / "Data" / "Tiny.par")
+            << "Version = 12\nSquadron Threshold = 600\n";
+    }
+
+    // The tiny scenario with a parameter file, its battery scheduled in
+    // place of the skirmishers, and `ammunition` as the French ammunition.
     static std::string Scenario(const std::string& ammunition) {
         std::string text = BattleDataText("Scenarios/Tiny.scn");
-        text = Replaced(text, "1 1.2.3 2 2 400 ", "1 1.2.3 2 2 800 ");
+        text = Replaced(text, "Tiny.oob\n\n", "Tiny.oob\nTiny.par\n");
         text = Replaced(text, "1 1.2.4 2 2 8 0 0 262144 0 1 3\n", "");
         text = Replaced(text, "    1.2.5 2 2 300 0 0 8650752 0", "    1.2.4 2 2 8 0 0 262144 0");
         text = Replaced(text, "200 200\n", "200 " + ammunition + "\n");
@@ -52,8 +59,8 @@ protected:
 
 TEST_F(NewBattleTest, SplitsSquadronsSetsTheWeatherAndTakesTheBatteriesAmmunition) {
     ASSERT_TRUE(NewBattle(Scenario("200"))) << engine->loadError;
-    // 800 hussars of a 400-man record: squadrons of 100 until 1200 points.
-    EXPECT_EQ(Strengths(engine->stacks(2, 2)), (std::vector<int>{3, 600, 600, 100, 100}));
+    // 400 hussars, 800 stack points: squadrons of 100 until 600 points.
+    EXPECT_EQ(Strengths(engine->stacks(1, 2)), (std::vector<int>{300, 100}));
     // The file's weather 1 gives way to the (empty) list's.
     EXPECT_EQ(engine->weather, 0);
     // One scheduled battery of the French force (1) at 8 a battery.
@@ -91,12 +98,12 @@ TEST_F(NewBattleTest, AFailedReadReturnsFalseBeforeAnyStep) {
 
 TEST_F(NewBattleTest, ALoadSplitsAfterTheRead) {
     ASSERT_TRUE(LoadText(*engine, Scenario("200"))) << engine->loadError;
-    EXPECT_EQ(Strengths(engine->stacks(2, 2)), (std::vector<int>{3, 600, 600, 100, 100}));
+    EXPECT_EQ(Strengths(engine->stacks(1, 2)), (std::vector<int>{300, 100}));
     // Split once: a save and load keeps the squadrons as they are.
     const std::string saved = SaveText(*engine);
     auto again = std::make_unique<Control>();
     ASSERT_TRUE(LoadText(*again, saved)) << again->loadError;
-    EXPECT_EQ(Strengths(again->stacks(2, 2)), (std::vector<int>{3, 600, 600, 100, 100}));
+    EXPECT_EQ(Strengths(again->stacks(1, 2)), (std::vector<int>{300, 100}));
 }
 
 class BundledNewBattleTest : public testing::TestWithParam<const char*> {};

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "src/Units/AIScriptOrder.h"
 #include "common/addons/lib/ProcessState.h"
+#include "src/Units/AIScriptOrder.h"
 #include "tests/support/SmallBattle.h"
 
 namespace {
@@ -26,10 +26,9 @@ struct PointsCase {
 
 TEST(ScenarioQueriesTest, VictoryPointsAreTheFirstSidesNetObjectives) {
     const PointsCase cases[] = {
-        {5, kFirstForce, 5},   {5, kSecondForce, 0}, {5, -1, 0},
-        {-1, kFirstForce, 0},  {-1, kSecondForce, 0}, // an exit hex of -1 is worth nothing
-        {-4, kFirstForce, 3},  {-4, kSecondForce, -3}, {-4, -1, -3},
-        {0, kFirstForce, 0},
+        {5, kFirstForce, 5},   {5, kSecondForce, 0},   {5, -1, 0},   {-1, kFirstForce, 0},
+        {-1, kSecondForce, 0}, // an exit hex of -1 is worth nothing
+        {-4, kFirstForce, 3},  {-4, kSecondForce, -3}, {-4, -1, -3}, {0, kFirstForce, 0},
     };
     for (const PointsCase& c : cases) {
         auto engine = MakeRulesBattle(3, 3, kRulesOrderOfBattle);
@@ -115,14 +114,13 @@ TEST(ScenarioQueriesTest, TheScoreOfTheFirstSideFromObjectivesAndLosses) {
 
 TEST(ScenarioQueriesTest, LossesCountAgainstTheirSide) {
     auto engine = MakeRulesBattle(3, 3, kRulesOrderOfBattle);
-    LossSummary before;
-    engine->LossTotals(before);
-    engine->losses[0] = 1000; // first side's infantry
-    LossSummary after;
-    engine->LossTotals(after);
-    const int lost = after.points[LossSummary::Infantry][0] - before.points[LossSummary::Infantry][0];
-    ASSERT_GT(lost, 0);
-    EXPECT_EQ(engine->Victory().score, -lost);
+    // Infantry at 2 points (first side) and 1 point (second) a 25 men.
+    engine->victoryRates[LossSummary::Infantry][0] = 2;
+    engine->victoryRates[LossSummary::Infantry][1] = 1;
+    engine->losses[0] = 1000; // the first side's infantry: 80 points
+    engine->losses[1] = 500;  // the second side's: 20 points
+    engine->objectives(1, 1) = ObjectiveRecord{5, kFirstForce, 0};
+    EXPECT_EQ(engine->Victory().score, 5 + 20 - 80);
 }
 
 TEST(ScenarioQueriesTest, TheLevelsText) {

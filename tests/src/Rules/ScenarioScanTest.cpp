@@ -33,11 +33,9 @@ TEST(ScenarioScanTest, TheMovementScanStopsAtUnitsThatCanStillMove) {
     Place(*engine, "5.2", 3, 0); // the other side's
     // Columns first, top to bottom; past the last hex the scan is unset and
     // starts again.
-    EXPECT_EQ(Scan(*engine, true, 4),
-              (std::vector<Hex>{Hex(1, 0), Hex(2, 1), Hex(), Hex(1, 0)}));
+    EXPECT_EQ(Scan(*engine, true, 4), (std::vector<Hex>{Hex(1, 0), Hex(2, 1), Hex(), Hex(1, 0)}));
     engine->scanCursor = Hex();
-    EXPECT_EQ(Scan(*engine, false, 4),
-              (std::vector<Hex>{Hex(2, 1), Hex(1, 0), Hex(), Hex(2, 1)}));
+    EXPECT_EQ(Scan(*engine, false, 4), (std::vector<Hex>{Hex(2, 1), Hex(1, 0), Hex(), Hex(2, 1)}));
     // From a cursor in the middle of a column.
     engine->scanCursor = Hex(1, 1);
     EXPECT_EQ(engine->NextActiveHex(true), Hex(2, 1));
@@ -113,8 +111,8 @@ TEST_F(ExtentsTest, RectanglesAndTheCommandersHex) {
     const struct {
         const char* path;
         Hex location;
-    } cases[] = {{"1", Hex(3, 3)}, {"1.2", Hex(1, 1)}, {"2", Hex(7, 7)}, {"5", Hex()},
-                 {"1.3", Hex()}};
+    } cases[] = {
+        {"1", Hex(3, 3)}, {"1.2", Hex(1, 1)}, {"2", Hex(7, 7)}, {"5", Hex()}, {"1.3", Hex()}};
     for (const auto& c : cases) {
         EXPECT_EQ(Scenario::ItemLocation(extents, Record(*engine, c.path)), c.location) << c.path;
     }

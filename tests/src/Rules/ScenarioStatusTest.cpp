@@ -68,15 +68,15 @@ TEST_F(ScenarioStatusTest, EachDaylightWindowWithItsVisibility) {
 }
 
 TEST_F(ScenarioStatusTest, TheWeatherPartFollowsWithItsFigures) {
-    WeatherRecord rain = Record("Rain", 5, Date(1800, 1, 1, 0, 0));
+    WeatherRecord rain = Record("Rain", 5, Date(1700, 1, 1, 0, 0));
     rain.visibility = 2;
     rain.moveCost = 125;
     rain.artilleryFire = 80;
     rain.otherFire = 60;
     rain.attackModifier = -20;
     rain.flags = WeatherRecord::kNoCharges;
-    engine->parameters.weather.push_back(rain);
-    WeatherRecord mist = Record("Mist", 5, Date(1800, 1, 1, 0, 0));
+    engine->parameters.weather = {rain};
+    WeatherRecord mist = Record("Mist", 5, Date(1700, 1, 1, 0, 0));
     mist.visibility = 1;
     mist.attackModifier = 0;
     engine->parameters.weather.push_back(mist);
@@ -121,9 +121,8 @@ TEST_F(ScenarioStatusTest, EveryRecordTriedDrawsOneDieAndTheLastQualifyingWins) 
     const Date today = *engine;
     const Date later(today.year + 1, 1, 1, 0, 0);
     auto& list = engine->parameters.weather;
-    list = {Record("Fair", 100, Date(1800, 1, 1, 0, 0)), Record("Overcast", 100, today),
-            Record("Storm", 100, later), Record("Rain", 100, today),
-            Record("Drizzle", 0, today)};
+    list = {Record("Fair", 100, Date(1700, 1, 1, 0, 0)), Record("Overcast", 100, today),
+            Record("Storm", 100, later), Record("Rain", 100, today), Record("Drizzle", 0, today)};
     engine->weather = 1;
     engine->side = engine->parameters.values.firstSide;
     SetRandomSeed(5, false);
@@ -136,8 +135,8 @@ TEST_F(ScenarioStatusTest, EveryRecordTriedDrawsOneDieAndTheLastQualifyingWins) 
 
 TEST_F(ScenarioStatusTest, TheSecondSidesTurnNeverChangesTheWeather) {
     SetClock(*engine, 12, 0);
-    engine->parameters.weather = {Record("Fair", 100, Date(1800, 1, 1, 0, 0)),
-                                  Record("Rain", 100, Date(1800, 1, 1, 0, 0))};
+    engine->parameters.weather = {Record("Fair", 100, Date(1700, 1, 1, 0, 0)),
+                                  Record("Rain", 100, Date(1700, 1, 1, 0, 0))};
     engine->weather = 1;
     engine->side = OtherSide(engine->parameters.values.firstSide);
     SetRandomSeed(9, false);
@@ -151,7 +150,7 @@ TEST_F(ScenarioStatusTest, TheSecondSidesTurnNeverChangesTheWeather) {
 TEST_F(ScenarioStatusTest, TheInitialWeatherCountsTheLeadingRecordsBegun) {
     SetClock(*engine, 12, 0);
     const Date today = *engine;
-    const Date before(1800, 1, 1, 0, 0);
+    const Date before(1700, 1, 1, 0, 0);
     const Date after(today.year + 1, 1, 1, 0, 0);
     struct Case {
         std::vector<Date> starts;

@@ -1,17 +1,15 @@
-// Large cavalry units split into squadrons on the map, in the reinforcement
-// schedule, at a new battle and after a load.
+// Large cavalry units split into squadrons, on the map and in the
+// reinforcement schedule.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
-#include "tests/support/BattleFixtures.h"
 #include "tests/support/SmallBattle.h"
 
 namespace {
 
-using testing_support::MakeRulesBattle;
 using testing_support::kRulesOrderOfBattle;
+using testing_support::MakeRulesBattle;
 using testing_support::Place;
 
 constexpr const char* kHussars = "1.6"; // 400 men; 2 stack points a man
@@ -46,11 +44,17 @@ TEST(SquadronSplitTest, SquadronsOfTheFullStrengthUntilTheRegimentFits) {
         {4, 800, 400, {400}, {0}},
         {4, 600, 400, {300, 100}, {kParent, kSquadron}},
         // The first squadron lacks the parent mark, later ones carry it.
-        {4, 300, 400, {100, 100, 100, 100}, {kParent, kSquadron, kSquadron | kParent,
-                                              kSquadron | kParent}},
+        {4,
+         300,
+         400,
+         {100, 100, 100, 100},
+         {kParent, kSquadron, kSquadron | kParent, kSquadron | kParent}},
         // A threshold of 0 leaves the regiment one squadron's strength.
-        {4, 0, 400, {100, 100, 100, 100}, {kParent, kSquadron, kSquadron | kParent,
-                                            kSquadron | kParent}},
+        {4,
+         0,
+         400,
+         {100, 100, 100, 100},
+         {kParent, kSquadron, kSquadron | kParent, kSquadron | kParent}},
         // A squadron is of the record's full strength, so a weakened
         // regiment gives fewer.
         {4, 0, 250, {50, 100, 100}, {kParent, kSquadron, kSquadron | kParent}},
@@ -95,20 +99,6 @@ TEST(SquadronSplitTest, ScheduledRegimentsSplitInTheirEntry) {
     const Split split = Read(ListAt(engine->reinforcements, 1)->value.stack.units);
     EXPECT_EQ(split.strengths, (std::vector<int>{300, 100}));
     EXPECT_EQ(split.flags, (std::vector<std::uint32_t>{kParent, kSquadron}));
-}
-
-TEST(SquadronSplitTest, ALoadSplitsAfterTheRead) {
-    auto engine = MakeRulesBattle(3, 3, kRulesOrderOfBattle);
-    Place(*engine, kHussars, 1, 1);
-    std::ostringstream out;
-    ASSERT_TRUE(engine->WriteBattleFile(out));
-    // The parameter file read with the battle sets the threshold; lower it
-    // in the file's rules data by reading with a prepared engine instead.
-    auto loaded = MakeRulesBattle(3, 3, kRulesOrderOfBattle);
-    std::istringstream in(out.str());
-    ASSERT_TRUE(testing_support::LoadBattle(*loaded, in, true)) << loaded->loadError;
-    // Standard threshold 1200: 800 points stay whole.
-    EXPECT_EQ(Read(loaded->stacks(1, 1)).strengths, (std::vector<int>{400}));
 }
 
 } // namespace
