@@ -37,11 +37,6 @@ bool Scenario::Load(std::istream& in, bool currentFormat) {
     return true;
 }
 
-CharString Scenario::NextPhase(List<Hex>& hexes, List<Hex>&, List<Arrival>& arrivals,
-                               List<int>& released, List<int>& withdrawn) {
-    return PhaseReports(hexes, arrivals, released, withdrawn);
-}
-
 void Scenario::ResetState() {
     scanCursor = Hex();
     ResetMelee();

@@ -77,6 +77,9 @@ public:
     Hex scanCursor;
 
 protected:
+    // The procedures of a new player turn in their order; each text is
+    // appended to the report.
+    CharString StartOfPlayerTurn(List<Hex>& hexes, List<Hex>& routPath);
     // The melee declaration is kept apart from the rest of the state; these
     // hooks are where its reset belongs.
     void ResetMelee();
