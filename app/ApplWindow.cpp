@@ -1,25 +1,31 @@
 #include "app/ApplWindow.h"
 
 #include "app/MainMenu.h"
+#include "app/MapStatus.h"
 #include "app/ReportDialog.h"
 #include "common/addons/lib/ProcessState.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/messagebox/MessageBoxHook.h"
 #include "src/Ai/Control.h"
 #include "src/Units/ItemText.h"
 #include "src/util/Files.h"
 #include "src/util/Log.h"
 #include "src/util/StartUp.h"
 #include "view/Draw.h"
+#include "view/HexInfo.h"
 #include "xc/XCCurtain.h"
+#include "xc/XCToolBar.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <locale>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QShowEvent>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -32,35 +38,77 @@ constexpr std::pair<int, const char*> kSecondSideModes[] = {
     {907, " (Automatic with Fog-of-War)"},
 };
 
+constexpr int kToggleRoaming = 1505;
+constexpr int kContinuousMode = 1506;
+constexpr int kQuietKeys[] = {1507, 1508};
+constexpr int kToggleFireState = 1615;
+
 } // namespace
 
 ApplWindow::ApplWindow(const StartArguments& args)
-    : engine_(std::make_unique<Control>()), startFile_(args.fileName), openBattle_(args.openFlag),
-      campaign_(args.campaign), campaignNumber_(args.campaignNumber), reportParent_(this),
-      reportDisplayTime_(ReportDialog::kDefaultDelay), savedReportParent_(this),
-      savedReportDisplayTime_(ReportDialog::kDefaultDelay) {
+    : engine_(std::make_unique<Control>()), startFile_(args.fileName), startMode_(args.startMode),
+      openBattle_(args.openFlag), campaign_(args.campaign), campaignNumber_(args.campaignNumber),
+      reportParent_(this), reportDisplayTime_(ReportDialog::kDefaultDelay),
+      savedReportParent_(this), savedReportDisplayTime_(ReportDialog::kDefaultDelay) {
     setWindowTitle(QString::fromStdString(TitleText()));
+    Commands().On(kToggleRoaming, [this](int) {
+        if (view_ != nullptr)
+            view_->SetRoaming(!view_->IsRoaming());
+    });
+    Commands().OnUpdate(kToggleRoaming, [this](int, CommandState& state) {
+        state.checkable = true;
+        state.checked = view_ != nullptr && view_->IsRoaming();
+    });
+    Commands().On(kContinuousMode, [this](int) { OnToggleContinuousMode(); });
+    for (int id : kQuietKeys)
+        Commands().On(id, [](int) {});
+    Commands().On(kToggleFireState, [this](int) { OnToggleFireState(); });
+    Commands().OnUpdate(kToggleFireState, [this](int, CommandState& state) {
+        state.checkable = true;
+        state.checked = !EffectiveFireState();
+        // The cursor follows the state and the Ctrl key.
+        ApplyCursorSize(GameOptions::Options().cursorSize.Get());
+    });
 }
 
-ApplWindow::~ApplWindow() = default;
+ApplWindow::~ApplWindow() {
+    DetachOptions();
+}
 
 bool ApplWindow::OnCreate() {
     if (!XCWindow::OnCreate())
         return false;
+    client_ = new QWidget(this);
+    client_->installEventFilter(this);
+    setCentralWidget(client_);
+    view_ = CreateView(engine_.get(), client_);
+    hexInfo_ = new HexInfo(engine_.get(), view_, client_);
+    hexInfo_->SetSelectionChanged([this] { RefreshHighlight(); });
+    RegisterOptions();
+    // The first zoom is the initial view the options name.
+    view_->SetZoomMode(
+        std::clamp(static_cast<int>(GameOptions::Options().initial.Get()), 0, kZoomModeCount - 1));
     // Made with the window, so the status line has its place before the first paint.
-    statusBar()->setSizeGripEnabled(true);
+    status_ = new MapStatus(this);
+    setStatusBar(status_);
+    BuildToolBar();
     MainMenu::Build(menuBar());
     AttachMenuBar(menuBar());
     NameSecondSideMenuItems();
-    view_ = new Draw(engine_.get(), this);
-    setCentralWidget(view_);
     CreatePanels();
     return true;
 }
 
 void ApplWindow::OnDestroy() {
+    SaveInitialView();
+    GameOptions::TheRegistry().SaveAll();
+    DetachOptions();
     DestroyPanels();
     XCWindow::OnDestroy();
+}
+
+Draw* ApplWindow::CreateView(Control* engine, QWidget* parent) {
+    return new Draw(engine, parent);
 }
 
 void ApplWindow::NameSecondSideMenuItems() {
@@ -87,16 +135,63 @@ void ApplWindow::OnFirstPaint() {
     StartGame();
 }
 
+void ApplWindow::keyPressEvent(QKeyEvent* event) {
+    XCWindow::keyPressEvent(event);
+    if (view_ == nullptr)
+        return;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        view_->ScrollLineLeft();
+        break;
+    case Qt::Key_Up:
+        view_->ScrollLineUp();
+        break;
+    case Qt::Key_Right:
+        view_->ScrollLineRight();
+        break;
+    case Qt::Key_Down:
+        view_->ScrollLineDown();
+        break;
+    default:
+        break;
+    }
+}
+
 void ApplWindow::HidePanels() {}
 
 void ApplWindow::OnBattleLoaded() {
+    ResetBattleView();
     HidePanels();
+    SetTitleFromBattle();
+    UpdateStatusLine();
+    RefreshHexPanels();
 }
 
 bool ApplWindow::ShowInitialView() {
-    if (campaign_)
-        setWindowTitle("Campaign Game");
+    ResetBattleView();
+    UpdateTurnMenu();
+    SetTitleFromBattle();
+    UpdateStatusLine();
+    RefreshHexPanels();
     return true;
+}
+
+void ApplWindow::ResetBattleView() {
+    hexChanged_ = false;
+    if (view_ != nullptr) {
+        view_->ResetView();
+        view_->SetHexText(Hex(-1, -1), "");
+    }
+    stackSelection_.clear();
+}
+
+void ApplWindow::SetTitleFromBattle() {
+    if (campaign_) {
+        setWindowTitle("Campaign Game");
+        return;
+    }
+    const std::string name = engine_->title.c_str();
+    setWindowTitle(QString::fromStdString(name.empty() ? TitleText() : name));
 }
 
 void ApplWindow::CreatePanels() {}
@@ -118,14 +213,17 @@ bool ApplWindow::IsLocalControl() {
 }
 
 // Until the file-selection dialog and the start modes are in place, the
-// program opens the battle named on its command line, or our first scenario.
+// program opens the battle named on its command line, or our first scenario;
+// with "no start action" it opens nothing.
 bool ApplWindow::StartGame() {
-    const bool opened = OpenStartBattle();
-    if (opened && view_ != nullptr)
-        view_->ResetView();
-    statusBar()->showMessage(opened ? QString::fromStdString(GetStatusText())
-                                    : QString("No battle loaded"));
-    return opened;
+    if (startMode_ == kNoStartAction)
+        return true;
+    if (!OpenStartBattle()) {
+        SetStatusText("No battle loaded");
+        return false;
+    }
+    ShowInitialView();
+    return true;
 }
 
 bool ApplWindow::OpenBattle(Control& engine, const std::string& path, bool savedBattle,
@@ -180,52 +278,39 @@ bool ApplWindow::StartPhase() {
     return true;
 }
 
-void ApplWindow::ShowReport(const std::string& text, const std::string& caption, int x, int y) {
-    if (GameOptions::Options().onMap.Get()) {
-        if (view_ != nullptr)
-            view_->SetHexText(Hex(x, y), text);
-        return;
-    }
-    ReportDialog dialog(ReportDialog::kOkTemplate, reportParent_, true);
-    dialog.SetAutoAdvance(reportAutoAdvance_, reportDisplayTime_);
-    dialog.SetText(text, caption);
-    if (reportDisplayTime_ == 0)
-        return;
-    platform::Desktop::RunDialog(dialog);
-    update();
+void ApplWindow::OnToggleContinuousMode() {
+    continuousMode_ = !continuousMode_;
+    FrameMessageBox(continuousMode_ ? "Mode ON" : "Mode OFF", "Continuous Mode", platform::mb::Ok);
 }
 
-void ApplWindow::PushReportSettings(QWidget* parent, bool autoAdvance, int displayTime) {
-    savedReportParent_ = reportParent_;
-    savedReportAutoAdvance_ = reportAutoAdvance_;
-    reportParent_ = parent;
-    reportAutoAdvance_ = autoAdvance || reportAutoAdvance_;
-    PushReportDelay(displayTime);
+void ApplWindow::OnToggleFireState() {
+    fireState_ = !fireState_;
+    ApplyCursorSize(GameOptions::Options().cursorSize.Get());
 }
 
-void ApplWindow::PopReportSettings() {
-    reportParent_ = savedReportParent_;
-    reportAutoAdvance_ = savedReportAutoAdvance_;
-    PopReportDelay();
+void ApplWindow::SetFireState(bool state) {
+    savedFireState_ = fireState_;
+    fireState_ = state;
 }
 
-void ApplWindow::PushReportDelay(int displayTime) {
-    savedReportDisplayTime_ = reportDisplayTime_;
-    reportDisplayTime_ = displayTime;
+void ApplWindow::RestoreFireState() {
+    fireState_ = savedFireState_;
 }
 
-void ApplWindow::PopReportDelay() {
-    reportDisplayTime_ = savedReportDisplayTime_;
+bool ApplWindow::EffectiveFireState() const {
+    const platform::KeyState& keys = platform::Desktop::GetKeyState();
+    const bool inverted = keys.ControlDown() && !keys.RightAltDown();
+    return inverted ? !fireState_ : fireState_;
 }
 
-void ApplWindow::ShowCommandReport(const std::string& text, bool secondSide) {
-    bool& closed = GetProcessState().shellState.commandReportClosed;
-    if (continuousMode_ || !closed)
-        return;
-    closed = false;
-    const std::string caption = std::string(SideName(secondSide ? 1 : 0)) + " Command Report";
-    ReportDialog dialog(ReportDialog::kCommandTemplate, this, true);
-    dialog.SetText(text, caption);
-    platform::Desktop::RunDialog(dialog);
-    closed = true;
+int ApplWindow::IncrementAll(std::vector<int>& values) {
+    for (int& value : values)
+        ++value;
+    return static_cast<int>(values.size());
+}
+
+int ApplWindow::DecrementAll(std::vector<int>& values) {
+    for (int& value : values)
+        --value;
+    return static_cast<int>(values.size());
 }

@@ -6,6 +6,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/messagebox/MessageBoxHook.h"
 #include "src/Ai/Control.h"
+#include "view/Draw.h"
 #include "xc/CSmartDialog.h"
 
 #include <functional>
@@ -23,6 +24,7 @@ constexpr int kToolBarNone = 1157;
 constexpr int kLastView = 1201;
 constexpr int kOptionalRules = 1207;
 constexpr int kClearSettings = 40001;
+constexpr int kHandDrawnMap = 1124;
 
 struct Toggle {
     int id;
@@ -122,16 +124,6 @@ OptionsMenu::OptionsMenu(const StartArguments& args) : ApplWindow(args) {
 
 OptionsMenu::~OptionsMenu() = default;
 
-int OptionsMenu::ToolBarSize(int toolBarType) {
-    if (toolBarType <= 0)
-        return 0;
-    if (toolBarType == 1)
-        return 4;
-    if (toolBarType == 2 || toolBarType > 5)
-        return 5;
-    return toolBarType;
-}
-
 void OptionsMenu::OnSetting(int id) {
     if (const Toggle* t = FindToggle(id)) {
         TypedOption<bool>& option = Options().*(t->option);
@@ -153,6 +145,9 @@ void OptionsMenu::OnToolBarNone() {
 }
 
 void OptionsMenu::OnUpdateSettings(int id, CommandState& state) {
+    // Only a map with a hand-drawn picture can show it.
+    if (id == kHandDrawnMap)
+        state.enabled = MapView() != nullptr && !MapView()->MapPicture().isNull();
     if (const Toggle* t = FindToggle(id)) {
         state.checkable = true;
         state.checked = (Options().*(t->option)).Get();

@@ -8,9 +8,6 @@ public:
     explicit OptionsMenu(const StartArguments& args);
     ~OptionsMenu() override;
 
-    // The toolbar size an option value stands for: 0, 3, 4 or 5.
-    static int ToolBarSize(int toolBarType);
-
 private:
     void OnSetting(int id);
     void OnUpdateSettings(int id, CommandState& state);

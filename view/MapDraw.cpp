@@ -1,5 +1,7 @@
 #include "view/MapDraw.h"
 
+#include "common/addons/lib/ProcessState.h"
+
 #include "include/util/GameOptions.h"
 #include "src/Ai/Control.h"
 #include "src/Base/MapLayers.h"
@@ -392,14 +394,16 @@ void MapDraw::ToggleBlink() {
     RedrawAll();
 }
 
-void MapDraw::SetContourColor(int index) {
+void MapDraw::SetContourColor(int index, bool redraw) {
     contourColor_ = std::clamp(index, 0, 2);
-    RedrawAll();
+    if (redraw)
+        RedrawAll();
 }
 
-void MapDraw::SetContourWidth(int index) {
+void MapDraw::SetContourWidth(int index, bool redraw) {
     contourWidth_ = std::clamp(index, 0, 2);
-    RedrawAll();
+    if (redraw)
+        RedrawAll();
 }
 
 void MapDraw::RecomputeScrollRanges() {
@@ -469,7 +473,7 @@ const QFont& MapDraw::LabelFont(int mode) const {
 }
 
 const QPen& MapDraw::OutlinePen() const {
-    const bool alternative = GameOptions::Options().altOutline.Get();
+    const bool alternative = GetProcessState().shellState.altOutlineColor;
     return outlinePens_[(Is3D() ? 2 : 0) + (alternative ? 1 : 0)];
 }
 

@@ -58,8 +58,10 @@ public:
     void SetHandDrawn3D(bool on);
     void ToggleBlink();
     // 0 Brown, 1 Green, 2 Grey; widths 0..2 for 1..3 pixels.
-    void SetContourColor(int index);
-    void SetContourWidth(int index);
+    void SetContourColor(int index, bool redraw = true);
+    void SetContourWidth(int index, bool redraw = true);
+    int ContourColor() const { return contourColor_; }
+    int ContourWidth() const { return contourWidth_; }
     bool ShowsOutlines() const { return outlines_; }
     bool ShowsContours() const { return contours_; }
     bool ShowsSlopes() const { return slopes_; }

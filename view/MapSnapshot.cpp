@@ -54,13 +54,22 @@ bool SaveMapSnapshot(MapDraw& view, const std::string& path, std::string& error)
                 " x " + std::to_string(view.MapPixelHeight()) + " pixels)";
         return false;
     }
+    return SavePicture(plane, path, error);
+}
+
+bool SavePicture(const QImage& picture, const std::string& path, std::string& error) {
+    const char* format = SnapshotFormat(path);
+    if (*format == '\0') {
+        error = "A snapshot is saved as a .png or .jpg file: " + path;
+        return false;
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (std::string(format) == "JPEG")
         writer.setQuality(90);
-    if (!writer.write(plane)) {
+    if (!writer.write(picture)) {
         error = "Cannot encode the snapshot: " + writer.errorString().toStdString();
         return false;
     }

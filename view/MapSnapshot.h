@@ -16,3 +16,5 @@ QImage RenderPlane(MapDraw& view);
 const char* SnapshotFormat(const std::string& path);
 // False with the reason when the picture cannot be made, encoded or written.
 bool SaveMapSnapshot(MapDraw& view, const std::string& path, std::string& error);
+// Encodes a picture by the path's extension and saves it; false with the reason.
+bool SavePicture(const QImage& picture, const std::string& path, std::string& error);

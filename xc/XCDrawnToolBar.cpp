@@ -1,7 +1,6 @@
 #include "xc/XCDrawnToolBar.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QPainter>
 
 namespace {
@@ -52,10 +51,8 @@ QImage MapColours(QImage image, const std::array<QRgb, 3>& from, const QPalette&
 
 XCDrawnToolBar::XCDrawnToolBar(const QImage& strip, std::optional<std::array<QRgb, 3>> colourMap,
                                QWidget* parent)
-    : QToolBar(parent) {
+    : XCToolBar(parent) {
     strip_ = QPixmap::fromImage(colourMap ? MapColours(strip, *colourMap, palette()) : strip);
-    setMovable(false);
-    setFloatable(false);
 }
 
 bool XCDrawnToolBar::SetButtons(const std::vector<int>& ids) {
@@ -65,28 +62,17 @@ bool XCDrawnToolBar::SetButtons(const std::vector<int>& ids) {
     if (strip_.isNull() || images == 0 || strip_.width() < images || strip_.height() < 2)
         return false;
 
-    clear();
-    entries_.clear();
+    ClearEntries();
     buttonSize_ = QSize(strip_.width() / images, strip_.height() / 2);
     imageSize_ = QSize(buttonSize_.width() - 7, buttonSize_.height() - 6);
-    setIconSize(imageSize_);
+    SetRowHeight(buttonSize_.height());
 
     int imageIndex = 0;
     for (int id : ids) {
-        Entry entry;
-        entry.id = id;
-        if (id == 0) {
-            entry.action = addSeparator();
-        } else {
-            auto* button = new DrawnButton(*this, strip_, imageIndex++, this);
-            connect(button, &QAbstractButton::clicked, this, [this, id] {
-                if (onCommand)
-                    onCommand(id);
-            });
-            entry.button = button;
-            entry.action = addWidget(button);
-        }
-        entries_.push_back(entry);
+        if (id == 0)
+            AddSeparator(kSeparatorWidth);
+        else
+            AddButton(id, new DrawnButton(*this, strip_, imageIndex++, this));
     }
     return true;
 }
@@ -94,20 +80,4 @@ bool XCDrawnToolBar::SetButtons(const std::vector<int>& ids) {
 QRect XCDrawnToolBar::SourceRect(int imageIndex, bool down) const {
     return QRect(buttonSize_.width() * imageIndex, down ? buttonSize_.height() : 0,
                  buttonSize_.width(), buttonSize_.height());
-}
-
-void XCDrawnToolBar::SetCommandChecked(int id, bool checked) {
-    for (auto& entry : entries_) {
-        if (entry.button && entry.id == id) {
-            entry.button->setCheckable(true);
-            entry.button->setChecked(checked);
-        }
-    }
-}
-
-void XCDrawnToolBar::SetCommandEnabled(int id, bool enabled) {
-    for (auto& entry : entries_) {
-        if (entry.button && entry.id == id)
-            entry.button->setEnabled(enabled);
-    }
 }

@@ -1,21 +1,19 @@
 #pragma once
 // A toolbar whose buttons are painted from one bitmap strip: one image per
 // button side by side, the upper row for the normal look, the lower row for a
-// checked or pressed button.
+// checked or pressed button. Rows break where its owner marks them.
+#include "xc/XCToolBar.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
-#include <QToolBar>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
-class QAbstractButton;
-
-class XCDrawnToolBar : public QToolBar {
+class XCDrawnToolBar : public XCToolBar {
     Q_OBJECT
 public:
     // With a colour map the strip's three colours become the palette's button
@@ -33,26 +31,11 @@ public:
     // The part of the strip a button shows.
     QRect SourceRect(int imageIndex, bool down) const;
 
-    int ButtonCount() const { return static_cast<int>(entries_.size()); }
-    int CommandAt(int index) const { return entries_.at(index).id; }
-    // Null for separators.
-    QAbstractButton* ButtonAt(int index) const { return entries_.at(index).button; }
-
-    void SetCommandChecked(int id, bool checked);
-    void SetCommandEnabled(int id, bool enabled);
-
-    // Called with the command id when a button is clicked.
-    std::function<void(int)> onCommand;
+    // A separator's width before its owner wraps the bar.
+    static constexpr int kSeparatorWidth = 6;
 
 private:
-    struct Entry {
-        int id = 0;
-        QAbstractButton* button = nullptr;
-        QAction* action = nullptr;
-    };
-
     QPixmap strip_;
     QSize buttonSize_{1, 1};
     QSize imageSize_{1, 1};
-    std::vector<Entry> entries_;
 };

@@ -53,6 +53,8 @@ public:
     // Applies the option: runs its change callback.
     virtual void Register() = 0;
     virtual void ResetToDefault() = 0;
+    // Drops the change callback (its owner is going away).
+    virtual void DetachCallback() = 0;
 
     // The registry's view: the value as the profile stores it.
     virtual int StoredValue() const = 0;
@@ -145,6 +147,7 @@ public:
     }
 
     void ResetToDefault() override { Set(default_); }
+    void DetachCallback() override { SetOnChange({}); }
 
     int StoredValue() const override { return static_cast<int>(Get()); }
     int StoredDefault() const override { return static_cast<int>(default_); }

@@ -34,7 +34,23 @@ Launcher*& CurrentLauncher() {
     return launcher;
 }
 
+const KeyState*& CurrentKeyState() {
+    static const KeyState* keys = nullptr;
+    return keys;
+}
+
 } // namespace
+
+const KeyState& Desktop::GetKeyState() {
+    static const QtKeyState qt;
+    return CurrentKeyState() ? *CurrentKeyState() : qt;
+}
+
+const KeyState* Desktop::SetKeyState(const KeyState* keys) {
+    const KeyState* previous = CurrentKeyState();
+    CurrentKeyState() = keys;
+    return previous;
+}
 
 Prompter& Desktop::GetPrompter() {
     static QtPrompter qt;

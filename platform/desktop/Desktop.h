@@ -1,6 +1,7 @@
 #pragma once
 // The desktop services the program uses (questions, file dialogs, starting
 // programs). Each can be replaced, so tests answer them instead of a person.
+#include "platform/desktop/KeyState.h"
 #include "platform/desktop/Launcher.h"
 #include "platform/desktop/Prompter.h"
 
@@ -13,9 +14,11 @@ class Desktop {
 public:
     static Prompter& GetPrompter();
     static Launcher& GetLauncher();
+    static const KeyState& GetKeyState();
     // Install a replacement (null restores the Qt one); returns the previous one.
     static Prompter* SetPrompter(Prompter* prompter);
     static Launcher* SetLauncher(Launcher* launcher);
+    static const KeyState* SetKeyState(const KeyState* keys);
 
     // Routes the engine's message boxes to the prompter, owned by the active window.
     static void InstallMessageBoxHook();

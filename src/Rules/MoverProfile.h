@@ -36,6 +36,7 @@ struct MoverProfile {
     int thirdValue = 0;
     int halfAllowanceBonus = 0;
     int remaining = 0;
+    bool formationBreak = false; // a step of the flood breaks its formation
     bool cacheReset = true;
     bool solverInUse = false;
 };

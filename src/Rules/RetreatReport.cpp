@@ -13,8 +13,9 @@ using namespace UnitRole;
 namespace {
 
 constexpr int kCapturedLeader = 2;
-// Set on a unit by the step that pushed it back; cleared with the flag below.
-constexpr std::uint32_t kPushedBackClears = 0x20000000;
+// The mark of a unit that has made opportunity fire: a pushed-back unit may
+// fire again.
+constexpr std::uint32_t kOpportunityFireMark = 0x20000000;
 
 } // namespace
 
@@ -137,7 +138,7 @@ bool Retreat::PushBackStep(Hex& hex, UnitSelection& selection) {
     }
     for (UnitState* unit : SelectedUnits(selection)) {
         unit->flags2 |= UnitFlag::PushedBack2;
-        unit->flags &= ~kPushedBackClears;
+        unit->flags &= ~kOpportunityFireMark;
     }
     StepInto(hex, selection, next);
     return true;

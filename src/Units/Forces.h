@@ -205,6 +205,8 @@ public:
     CharString parameterFileName;
     CharString title;
     std::uint32_t rules = 0;
+    // Reports of results are shown on the map rather than in a dialog (set by the shell).
+    bool onMapResults = true;
     OrderOfBattle orderOfBattle;
     List<StrengthEntry> strengthTable;
     HexGrid<List<UnitState>> stacks;

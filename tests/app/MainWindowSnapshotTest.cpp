@@ -2,6 +2,7 @@
 // <build>/snapshots/mainwindow.png (and each menu to menu-<name>.png), so the window can be looked
 // at from a build machine: ctest -R MainWindowSnapshot
 #include "app/MainWindow.h"
+#include "app/MapStatus.h"
 #include "view/Draw.h"
 
 #include "src/util/Files.h"
@@ -33,10 +34,10 @@ TEST(MainWindowSnapshot, WritesAPictureOfTheMainWindow) {
     window.resize(1024, 640);
     window.show();
     QApplication::processEvents();
-    EXPECT_NE(window.statusBar()->currentMessage(), "No battle loaded");
-    // The map view is the window's middle part.
+    EXPECT_NE(window.Status()->PaneText(0), "No battle loaded");
+    // The map view lies in the window's middle part.
     ASSERT_NE(window.MapView(), nullptr);
-    EXPECT_EQ(window.centralWidget(), static_cast<QWidget*>(window.MapView()));
+    EXPECT_EQ(window.MapView()->parentWidget(), window.centralWidget());
 
     const QImage picture = window.grab().toImage();
     ASSERT_FALSE(picture.isNull());

@@ -121,6 +121,7 @@ TEST_F(RuleDialogTest, EveryRuleHasItsBoxCaptionAndToolTip) {
 
 class OptionsMenuTest : public testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(window.Create()); }
     bool Checked(int id) { return window.Commands().Update(id).checked; }
 
     testing_support::TestHome home;
@@ -217,8 +218,8 @@ TEST_F(OptionsMenuTest, OptionalRulesShowTheBattlesRulesReadOnly) {
 }
 
 TEST_F(OptionsMenuTest, ClearSettingsAsksThenEmptiesDialogPreferencesAndResetsOptions) {
-    // The window's option binding puts the options in the registry.
-    Options().AddAll(GameOptions::TheRegistry());
+    // The window's option binding has put the options in the registry.
+    ASSERT_EQ(GameOptions::TheRegistry().Count(), GameOptions::OptionCount);
     platform::Profile().SetInt(CSmartDialog::kSection, "ReportOKDialog_POS_X", 40);
     Options().wheel.Set(false);
 

@@ -1,6 +1,7 @@
 // The program opens a battle through the engine at start-up: the one named on
 // the command line, or our first scenario.
 #include "app/MainWindow.h"
+#include "app/MapStatus.h"
 
 #include "src/Ai/Control.h"
 #include "src/util/Files.h"
@@ -9,7 +10,6 @@
 #include "tests/support/TestHome.h"
 
 #include <QApplication>
-#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,10 @@ TEST_P(StartBattleTest, OpensTheBattleAndShowsItsStatusLine) {
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(window.Engine().title, GetParam().title);
-    EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), GetParam().status);
+    EXPECT_EQ(window.Status()->PaneText(0), GetParam().status);
+    // The window is named after the battle once one is open.
+    EXPECT_EQ(window.windowTitle().toStdString(),
+              *GetParam().title ? GetParam().title : "Garvessa");
     EXPECT_TRUE(prompter.boxes.empty());
 }
 

@@ -3,6 +3,7 @@
 // the drawn strips (14-33: one button per command of the category's list, the
 // upper row raised, the lower row pressed), each in Resources/.
 #include "app/ShellImages.h"
+#include "app/ToolBarLists.h"
 #include "tools/garvessa-artgen/ArtOutput.h"
 #include "tools/garvessa-artgen/Families.h"
 #include "tools/garvessa-artgen/Paint.h"
@@ -12,39 +13,9 @@
 
 namespace {
 
+using toolbar_lists::DrawnList;
+
 const QColor kFace(212, 208, 200);
-
-// The static toolbar's entries; 0 is a separator.
-const std::vector<int> kStaticList{
-    201, 910, 103, 301, 302, 0,   306, 307, 304,  305,  303, 0,   309,  310,  311, 312, 313,
-    0,   315, 314, 909, 604, 601, 0,   501, 503,  502,  605, 720, 0,    607,  602, 603, 609,
-    606, 0,   401, 403, 405, 404, 402, 0,   1501, 1502, 711, 722, 712,  0,    717, 713, 714,
-    718, 716, 0,   706, 704, 715, 705, 0,   701,  702,  724, 708, 709,  710,  0,   802, 803,
-    808, 814, 805, 0,   813, 809, 812, 801, 806,  0,    811, 817, 1503, 1504, 1615};
-
-// The drawn toolbars' lists by category: a common head, then the category's own.
-std::vector<int> DrawnList(int category) {
-    std::vector<int> list{1615, 1503, 1504, 1505, 722, 910, 103, 0};
-    for (int id = 1151; id <= 1156; ++id)
-        list.insert(list.end(), 3, id);
-    for (int id : {0, 1612, 1611, 1610, 1609, 1613, 202, 0})
-        list.push_back(id);
-    static const std::vector<int> kRest[7] = {
-        {301,  302,  306, 307, 304, 305, 303, 309, 310, 311, 312, 313, 315, 314, 909, 604,
-         601,  501,  503, 502, 605, 720, 607, 602, 603, 609, 606, 401, 403, 405, 404, 402,
-         1501, 1502, 711, 712, 717, 713, 714, 718, 716, 706, 704, 715, 705, 701, 702, 724,
-         708,  709,  710, 802, 803, 808, 814, 805, 813, 809, 812, 801, 806, 811, 817},
-        {301, 302, 306, 307, 304, 305, 303, 309, 310, 311, 312, 313, 315, 708, 709, 710},
-        {314, 909, 401, 403, 405, 404, 402},
-        {},
-        {604, 601, 501, 503, 502, 605, 720, 607, 602, 603, 609, 606},
-        {1501, 1502, 711, 712, 717, 713, 714, 718, 716, 706, 704, 715, 705, 701, 702, 724, 0},
-        {802, 803, 808, 814, 805, 813, 809, 812, 801, 806, 811, 817},
-    };
-    const auto& rest = kRest[category];
-    list.insert(list.end(), rest.begin(), rest.end());
-    return list;
-}
 
 void Icon(QPainter& p, QRectF at, int command) {
     p.save();
@@ -56,13 +27,13 @@ void Icon(QPainter& p, QRectF at, int command) {
 
 // One strip image per entry, on the button face.
 QImage StaticStrip(int side) {
-    QImage image(side * int(kStaticList.size()), side, QImage::Format_RGB32);
+    QImage image(side * int(toolbar_lists::StaticList().size()), side, QImage::Format_RGB32);
     image.fill(kFace);
     QPainter p(&image);
     art::Smooth(p);
-    for (size_t i = 0; i < kStaticList.size(); ++i)
-        if (kStaticList[i] != 0)
-            Icon(p, QRectF(i * side + 1, 1, side - 2, side - 2), kStaticList[i]);
+    for (size_t i = 0; i < toolbar_lists::StaticList().size(); ++i)
+        if (toolbar_lists::StaticList()[i] != 0)
+            Icon(p, QRectF(i * side + 1, 1, side - 2, side - 2), toolbar_lists::StaticList()[i]);
     return image;
 }
 

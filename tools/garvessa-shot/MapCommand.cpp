@@ -1,12 +1,12 @@
 // garvessa-shot map: a scenario's map as the view draws it, in one picture.
 #include "ShotCommand.h"
+#include "ShotOptions.h"
 
 #include "app/ApplWindow.h"
 #include "include/util/GameOptions.h"
 #include "src/Ai/Control.h"
 #include "view/Draw.h"
 
-#include <charconv>
 #include <iostream>
 #include <optional>
 
@@ -25,38 +25,13 @@ int UsageFailure() {
     return shot::Fail("usage: " + usage.substr(0, usage.find('\n')));
 }
 
-std::optional<int> Number(const std::string& text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<int> OptionValue(const std::string& text) {
-    if (text == "true" || text == "on")
-        return 1;
-    if (text == "false" || text == "off")
-        return 0;
-    return Number(text);
-}
-
 // Stores KEY=VALUE in the option registry; "" or the reason it cannot.
 std::string SetOption(const std::string& assignment) {
-    const auto equals = assignment.find('=');
-    if (equals == std::string::npos)
-        return "an option is KEY=VALUE: " + assignment;
-    const std::string key = assignment.substr(0, equals);
-    const std::optional<int> value = OptionValue(assignment.substr(equals + 1));
-    if (!value)
-        return "not a number or true/false: " + assignment;
-    for (GameOptions::SerializedOptionBase* option : GameOptions::Options().InOrder()) {
-        if (key == option->Key()) {
-            option->LoadStored(*value);
-            return "";
-        }
-    }
-    return "no such option: " + key;
+    std::string why;
+    const shot::OptionAssignment set = shot::ParseOption(assignment, why);
+    if (set.option != nullptr)
+        set.option->LoadStored(set.value);
+    return why;
 }
 
 bool IsSavedBattle(const std::string& path) {
@@ -74,7 +49,7 @@ int Map(const shot::Args& args) {
         const std::string& flag = args[i];
         const std::string& value = args[i + 1];
         if (flag == "--zoom" || flag == "--season") {
-            const std::optional<int> n = Number(value);
+            const std::optional<int> n = shot::Number(value);
             const int last = flag == "--zoom" ? kZoomModeCount - 1 : 3;
             if (!n || *n < 0 || *n > last)
                 return shot::Fail(flag + " takes 0 to " + std::to_string(last) + ": " + value);

@@ -1,30 +1,27 @@
 #pragma once
-// Commands of garvessa-shot ("map", ...), the tool that draws the program's
-// pictures without a window. Each lives in its own file and registers itself
-// with a static RegisterShotCommand.
-#include <functional>
-#include <string>
-#include <vector>
+// Commands of garvessa-shot ("map", "window"), the tool that draws the
+// program's pictures without a display. Each lives in its own file and
+// registers itself with a static RegisterShotCommand.
+#include "tools/shared/CommandRegistry.h"
 
 namespace shot {
 
-using Args = std::vector<std::string>;
-// Returns the process exit code; arguments exclude the command name.
-using CommandFn = std::function<int(const Args&)>;
+using Args = cli::Args;
+using CommandFn = cli::CommandFn;
 
-struct ShotCommand {
-    std::string name;
-    std::string usage; // one or more "garvessa-shot ..." lines
-    CommandFn run;
-};
-
-std::vector<ShotCommand>& Commands();
+cli::Registry& Registry();
 
 struct RegisterShotCommand {
-    RegisterShotCommand(std::string name, std::string usage, CommandFn run);
+    // `prepare` runs before the tool's Qt application is made.
+    RegisterShotCommand(std::string name, std::string usage, CommandFn run,
+                        std::function<void(const Args&)> prepare = {}) {
+        Registry().Add({std::move(name), std::move(usage), std::move(run), std::move(prepare)});
+    }
 };
 
 // Prints "garvessa-shot: <message>" on the standard error stream; returns 1.
-int Fail(const std::string& message);
+inline int Fail(const std::string& message) {
+    return Registry().Fail(message);
+}
 
 } // namespace shot

@@ -2,29 +2,28 @@
 // Subcommand groups of garvessa-tool ("map", "oob", "params", "battle", ...).
 // Each group lives in its own file and registers itself with a static
 // RegisterToolCommand, so adding a group never touches main.cpp.
-#include <functional>
-#include <string>
-#include <vector>
+#include "tools/shared/CommandRegistry.h"
 
 namespace tool {
 
-using Args = std::vector<std::string>;
-// Returns the process exit code; arguments exclude the group name.
-using CommandFn = std::function<int(const Args&)>;
+using Args = cli::Args;
+using CommandFn = cli::CommandFn;
+using ToolCommand = cli::Command;
 
-struct ToolCommand {
-    std::string name;
-    std::string usage; // one or more lines, each "garvessa-tool ..." form
-    CommandFn run;
-};
-
-std::vector<ToolCommand>& Commands();
+cli::Registry& Registry();
+inline std::vector<ToolCommand>& Commands() {
+    return Registry().Commands();
+}
 
 struct RegisterToolCommand {
-    RegisterToolCommand(std::string name, std::string usage, CommandFn run);
+    RegisterToolCommand(std::string name, std::string usage, CommandFn run) {
+        Registry().Add({std::move(name), std::move(usage), std::move(run), {}});
+    }
 };
 
 // Prints "garvessa-tool: <message>" on the standard error stream; returns 1.
-int Fail(const std::string& message);
+inline int Fail(const std::string& message) {
+    return Registry().Fail(message);
+}
 
 } // namespace tool

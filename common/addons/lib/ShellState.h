@@ -20,4 +20,20 @@ struct ShellState {
     bool commandReportClosed = true;
     // The toolbar size that Settings > Toolbar > None brings back.
     int toolBarSizeBeforeNone = 4;
+
+    // The toolbar in use: size 0 none, 3 small, 4 medium, 5 large; category
+    // -1 the static bar, else the drawn bar of that button set. Its row
+    // height, height and button width in pixels (0 when not tracked).
+    int toolBarSize = 4;
+    int toolBarCategory = 0;
+    int toolBarRowHeight = 0;
+    int toolBarHeight = 0;
+    int toolBarButtonWidth = 0;
+
+    // What the view paints with, program-wide: the 2D unit-symbol style
+    // (0 NATO, 1 alternative, 2 block), the alternative unit outline colour
+    // and the alternative highlight colour.
+    int unitSymbolStyle = 2;
+    bool altOutlineColor = false;
+    bool altHighlightColor = false;
 };

@@ -41,7 +41,9 @@ TEST(ControlTest, VirtualOperationsGiveTheirBaseAnswers) {
     EXPECT_EQ(move.ChooseRetreatHex(Hex(1, 1), nullptr, 0, false, false), Hex());
     List<Hex> route;
     int cost = 0;
-    EXPECT_EQ(move.FindShortPath(Hex(0, 0), Hex(2, 2), route, cost, 1, 1, 1, 100), -1);
+    EXPECT_EQ(move.Move::FindShortPath(Hex(0, 0), Hex(2, 2), route, cost, 1, 1, 1, 100), -1);
+    // The path search takes slot 27 over; with no search under way slot 24 stays 0.
+    EXPECT_EQ(move.FindShortPath(Hex(0, 0), Hex(2, 2), route, cost, 1, 1, 1, 100), 3);
 }
 
 TEST(ControlTest, PathGraphCostsEveryNeighbourOnTheMap) {

@@ -248,6 +248,19 @@ TEST_F(RetreatTest, TheRearOfTheStackWhenEveryHexStaysNextToTheEnemy) {
         << to.x << " " << to.y;
 }
 
+// Heading for the brigade, into an empty hex only; else the general way,
+// which prefers an empty hex no farther from friends.
+TEST_F(RetreatTest, TowardRelatedUnitsThroughEmptyHexesOnly) {
+    const Hex hex(5, 5);
+    PutUnit(*engine, "1.2", hex.x, hex.y);
+    EnemyFacing(hex, Direction::Up);
+    PutUnit(*engine, "1.3", 1, 5);
+    EXPECT_EQ(Choose(hex), Next(hex, Direction::DownLeft));
+    const Hex downLeft = Next(hex, Direction::DownLeft);
+    PutUnit(*engine, "2", downLeft.x, downLeft.y);
+    EXPECT_EQ(Choose(hex), Next(hex, Direction::Down));
+}
+
 TEST_F(RetreatTest, RearDirectionsSkipSquaresAndSkirmishersAndTurnWithTheRouted) {
     const Hex hex(5, 5);
     PutUnit(*engine, "1.2", hex.x, hex.y, UnitFlag::Square).facing = Direction::Up;
@@ -326,7 +339,8 @@ TEST_F(RetreatTest, CentreOfRelatedUnitsByMode) {
 
 TEST_F(RetreatTest, PushedBackSkirmishersHeadForTheirParent) {
     const Hex hex(4, 4);
-    PutUnit(*engine, "4.2", hex.x, hex.y, Skirmisher | Column);
+    constexpr std::uint32_t firedOpportunity = 0x20000000;
+    PutUnit(*engine, "4.2", hex.x, hex.y, Skirmisher | Column | firedOpportunity);
     PutUnit(*engine, "4.2", 4, 1, UnitFlag::DetachmentParent);
     PutUnit(*engine, "1.2", 4, 5).facing = Direction::Up;
     UnitSelection selection = All(hex);
@@ -337,6 +351,7 @@ TEST_F(RetreatTest, PushedBackSkirmishersHeadForTheirParent) {
     EXPECT_EQ(Count(4, 4), 0);
     const UnitState& moved = Unit(4, 3, 1);
     EXPECT_NE(moved.flags2 & UnitFlag::PushedBack2, 0u);
+    EXPECT_FALSE(moved.Has(firedOpportunity)) << "it may fire again";
 }
 
 TEST_F(RetreatTest, PushBackStepFailsWithoutAHex) {
