@@ -74,6 +74,8 @@ public:
 
     // Cursor, selection and redraw services.
     void ClearSelection();
+    // Redraws the hexes the moves of this phase have touched.
+    void RedrawChangedHexes();
     void RedrawHex(int x, int y);
     void RefreshCursorHex();
     void RefreshHexPanels();

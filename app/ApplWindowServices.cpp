@@ -59,6 +59,13 @@ void ApplWindow::ClearSelection() {
         view_->SetHexText(Hex(-1, -1), "");
 }
 
+void ApplWindow::RedrawChangedHexes() {
+    List<Hex> hexes;
+    engine_->CollectTouchedHexes(hexes);
+    for (const Hex& hex : hexes)
+        RedrawHex(hex.x, hex.y);
+}
+
 void ApplWindow::RedrawHex(int x, int y) {
     if (view_ == nullptr)
         return;

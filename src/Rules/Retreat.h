@@ -51,11 +51,10 @@ public:
     // selection name where they stand.
     bool PushBackStep(Hex& hex, UnitSelection& selection);
 
-    static constexpr int kRetreatRadius = 7;
-
-protected:
     // Guns that have no crew or are unlimbered cannot be taken along.
     static bool CannotLeaveHex(const UnitState& unit);
+
+    static constexpr int kRetreatRadius = 7;
 
 private:
     // The enterable neighbours, as hexsides of `hex`.
@@ -80,6 +79,9 @@ private:
     int OwnDistance(const Hex& hex, int side, const Hex& excluded) const;
     int NeighbourhoodScore(const Hex& hex, int side) const;
     bool IsSideHex(const Hex& hex, int side) const;
+    // Step one of a retreat: the selected units that cannot leave are
+    // eliminated and leave the selection; the report's first part.
+    CharString EliminateUnitsThatCannotLeave(const Hex& hex, UnitSelection& selection);
     // Takes one man from a combat unit of the selection picked at random; a
     // unit left without men is eliminated and named in `list`. False when the
     // selection holds no combat unit.

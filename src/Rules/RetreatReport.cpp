@@ -25,31 +25,34 @@ bool Retreat::CannotLeaveHex(const UnitState& unit) {
     return IsArtillery(unit) && (unit.Has(UnitFlag::Uncrewed) || !unit.Has(UnitFlag::Column));
 }
 
+CharString Retreat::EliminateUnitsThatCannotLeave(const Hex& hex, UnitSelection& selection) {
+    std::vector<UnitState*> leaving;
+    std::vector<UnitState*> staying;
+    for (UnitState* unit : SelectedUnits(selection)) {
+        (CannotLeaveHex(*unit) ? staying : leaving).push_back(unit);
+    }
+    if (staying.empty()) {
+        return CharString();
+    }
+    UnitSelection stuck(hex);
+    RewriteSelection(stuck, staying);
+    const CharString list = EliminateRemaining(hex, stuck);
+    RewriteSelection(selection, leaving);
+    return CharString("Units that could not leave hex and were eliminated:\n") + list;
+}
+
+// The special mode of the retreat is the melee's retreat of its beaten
+// defenders: rules bit 0x40000 spares them the eliminations of a blocked
+// retreat, as it spares them the capture that follows.
 CharString Retreat::RetreatWithReport(Hex& hex, UnitSelection& selection, int steps,
                                       bool meleeRetreat) {
     selection.hex = hex;
     DropMissingSelected(selection);
-    CharString report;
-    std::vector<UnitState*> leaving;
-    UnitSelection stuck(hex);
-    {
-        std::vector<UnitState*> stuckUnits;
-        for (UnitState* unit : SelectedUnits(selection)) {
-            (CannotLeaveHex(*unit) ? stuckUnits : leaving).push_back(unit);
-        }
-        RewriteSelection(stuck, stuckUnits);
-    }
-    if (stuck.Size() > 0) {
-        report += CharString("Units that could not leave hex and were eliminated:\n") +
-                  EliminateRemaining(hex, stuck);
-        RewriteSelection(selection, leaving);
-    }
+    CharString report = EliminateUnitsThatCannotLeave(hex, selection);
     int kept = selection.Size();
     TrimSelectionToStackLimit(hex, selection, kept);
     selection.count = kept;
     const int side = SideOfHex(hex.x, hex.y);
-    // The melee's beaten defenders are spared eliminations under rules bit
-    // 0x40000, as they are spared the capture that follows.
     const bool spared = meleeRetreat && (rules & OptionalRule::NoMeleeEliminations) != 0;
     const bool partial = (rules & OptionalRule::PartialRetreats) != 0 && !spared;
     CharString list;
@@ -89,7 +92,11 @@ bool Retreat::TakeOneMan(const Hex& hex, UnitSelection& selection, CharString& l
     UnitState* chosen = nullptr;
     int k = 0;
     for (UnitState* unit : units) {
-        if (IsCombatUnit(*unit) && RandomUniform(false) < 1.0 / ++k) {
+        if (!IsCombatUnit(*unit)) {
+            continue;
+        }
+        ++k;
+        if (RandomUniform(false) < 1.0 / k) {
             chosen = unit;
         }
     }

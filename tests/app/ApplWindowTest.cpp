@@ -333,6 +333,25 @@ TEST_F(ApplWindowTest, NoStartActionOpensNothing) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
+TEST_F(ApplWindowTest, MarkingAHexRedrawsAroundItAndMovesTheCursorThere) {
+    SetHomeDirectory(testing_support::BundledFile("").string());
+    CountingWindow& w = Shown();
+    ASSERT_EQ(w.Engine().title, "The Crossing of the Vell");
+    EXPECT_FALSE(w.IsHexChanged());
+    w.MarkAndRedrawHex(5, 6);
+    EXPECT_TRUE(w.IsHexChanged());
+    EXPECT_EQ(w.MapView()->CursorHex(), Hex(5, 6));
+    EXPECT_EQ(w.Status()->PaneText(1), "(5, 6)");
+    EXPECT_EQ(w.Panel()->ShownHex(), Hex(5, 6));
+    // A corner hex has neighbours off the map.
+    w.MarkAndRedrawHex(0, 0);
+    w.RedrawNearbyUnits(59, 39, true);
+    w.RedrawChangedHexes();
+    w.OnBattleLoaded();
+    EXPECT_FALSE(w.IsHexChanged());
+    EXPECT_EQ(w.windowTitle(), "The Crossing of the Vell");
+}
+
 TEST_F(ApplWindowTest, TheStatusBarShowsTheTextAndTheCursorHex) {
     CountingWindow& w = Make();
     w.SetStatusText("Cannot move off map");

@@ -6,14 +6,19 @@
 #include "platform/profile/ProfileStore.h"
 #include "src/Ai/Control.h"
 #include "src/Units/OptionalRules.h"
+#include "tests/support/BundledData.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/TestHome.h"
+#include "view/Draw.h"
 #include "xc/CSmartDialog.h"
+#include "xc/media/DibImage.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -215,6 +220,19 @@ TEST_F(OptionsMenuTest, OptionalRulesShowTheBattlesRulesReadOnly) {
     EXPECT_TRUE(readOnly);
     EXPECT_EQ(shown, OptionalRule::Phases | OptionalRule::Isolation);
     EXPECT_EQ(window.Engine().rules, OptionalRule::Phases | OptionalRule::Isolation);
+}
+
+TEST_F(OptionsMenuTest, TheHandDrawnMapIsOfferedOnlyWhenTheMapHasOne) {
+    EXPECT_FALSE(window.Commands().Update(1124).enabled);
+    // Our scenario's map with a hand-drawn picture beside its sheets.
+    for (const char* folder : {"Data", "Maps", "OOBs", "Scenarios"})
+        std::filesystem::copy(testing_support::BundledFile(folder), home.Path() / folder,
+                              std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(DibImage(4, 4, 256).Save(home.Path() / "Maps" / "VellValley.bmp"));
+    ASSERT_TRUE(window.StartGame());
+    EXPECT_TRUE(window.Commands().Update(1124).enabled);
+    EXPECT_TRUE(window.ExecuteCommand(1124));
+    EXPECT_TRUE(window.MapView()->ShowsHandDrawn());
 }
 
 TEST_F(OptionsMenuTest, ClearSettingsAsksThenEmptiesDialogPreferencesAndResetsOptions) {

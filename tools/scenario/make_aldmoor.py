@@ -127,7 +127,7 @@ def main():
     out.append("VellValley.map\nVesne.oob\nstandard.par\n")
     # A/I stance per force (1 Defend, 3 Attack), flags, advantage, rules, season, weather.
     out.append("1 3 1 0 0 91363722 0 1\n")
-    out.append("120 120 120\n")                      # ammunition per force
+    out.append("300 300 300\n")                      # ammunition per force
     out.append("0 0 0 0 0 0 0 0\n1 1 1 1\n")
     out.append(b.text())
 
