@@ -14,6 +14,7 @@
 #include "src/Units/Arrival.h"
 #include "src/Units/ItemExtent.h"
 
+class RedrawHexes;
 struct AIScriptOrder;
 
 class Scenario : public Isolation {
@@ -80,6 +81,8 @@ protected:
     // The procedures of a new player turn in their order; each text is
     // appended to the report.
     CharString StartOfPlayerTurn(List<Hex>& hexes, List<Hex>& routPath);
+    // Each hex of the redraw list once, where it was first listed.
+    void DropRepeatedHexes(List<Hex>& hexes) const;
     // The melee declaration is kept apart from the rest of the state; these
     // hooks are where its reset belongs.
     void ResetMelee();
@@ -93,8 +96,8 @@ private:
     bool BreastworksDone(const UnitState& unit) const;
     // The damaged bridge a repairing unit works on; (-1, -1) when none.
     Hex RepairTarget(const UnitState& unit, const Hex& hex) const;
-    bool RepairsBridge(UnitState& unit, const Hex& hex, List<Hex>& hexes);
-    void StopRepairing(UnitState& unit, const Hex& hex, List<Hex>& hexes);
+    bool RepairsBridge(UnitState& unit, const Hex& hex, RedrawHexes& redraw);
+    void StopRepairing(UnitState& unit, const Hex& hex, RedrawHexes& redraw);
     bool RecrewedHere(const Hex& hex) const;
     // The ammunition that placing the scheduled batteries will add is taken
     // off now, so a battle starts with what the scenario gives.

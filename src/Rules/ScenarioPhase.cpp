@@ -1,26 +1,10 @@
 // The work of the phase now beginning: the schedules, then by phase the
 // start-of-turn procedures in their order, and the spotting update.
-#include <set>
 #include <utility>
 
+#include "src/Rules/RedrawHexes.h"
 #include "src/Rules/Scenario.h"
 #include "src/Units/OptionalRules.h"
-
-namespace {
-
-// Each hex once, where it was first listed.
-void DropRepeats(List<Hex>& hexes) {
-    std::set<std::pair<int, int>> seen;
-    List<Hex> once;
-    for (const Hex& hex : hexes) {
-        if (seen.insert({hex.x, hex.y}).second) {
-            ListAppend(once, hex);
-        }
-    }
-    hexes = std::move(once);
-}
-
-} // namespace
 
 CharString Scenario::NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arrival>& arrivals,
                                List<int>& released, List<int>& withdrawn) {
@@ -28,7 +12,7 @@ CharString Scenario::NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arriv
     switch (phase) {
     case 2:
         // The disorder check of the routing layer goes here.
-        DropRepeats(hexes);
+        DropRepeatedHexes(hexes);
         return report;
     case 3:
         return report;
@@ -40,8 +24,19 @@ CharString Scenario::NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arriv
     }
     RecomputeAndListChanges(hexes);
     ReleaseSpottedFixed(hexes);
-    DropRepeats(hexes);
+    DropRepeatedHexes(hexes);
     return report;
+}
+
+void Scenario::DropRepeatedHexes(List<Hex>& hexes) const {
+    List<Hex> once;
+    RedrawHexes redraw(once, Width(), Height());
+    for (const Hex& hex : hexes) {
+        if (InBounds(hex.x, hex.y)) {
+            redraw.Add(hex);
+        }
+    }
+    hexes = std::move(once);
 }
 
 CharString Scenario::StartOfPlayerTurn(List<Hex>& hexes, List<Hex>&) {

@@ -5,8 +5,8 @@
 
 #include "common/addons/lib/RandomSource.h"
 #include "src/Rules/ProcedureReport.h"
+#include "src/Rules/RedrawHexes.h"
 #include "src/Rules/Scenario.h"
-#include "src/Units/ScheduleChecks.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/Dice.h"
 
@@ -27,6 +27,7 @@ bool Scenario::BreastworksDone(const UnitState& unit) const {
 }
 
 CharString Scenario::BuildBreastworks(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
     UnitReportList lines = UnitReportList::Indented();
     for (int x = 0; x < Width(); ++x) {
         for (int y = 0; y < Height(); ++y) {
@@ -46,7 +47,7 @@ CharString Scenario::BuildBreastworks(List<Hex>& hexes) {
                     AdjustForMoveFatigue(other, IsNight(), false);
                 }
                 lines.Add(unit, x, y);
-                AddHexOnce(hexes, Hex(x, y));
+                redraw.Add(Hex(x, y));
                 break;
             }
         }
@@ -74,16 +75,16 @@ Hex Scenario::RepairTarget(const UnitState& unit, const Hex& hex) const {
     return Hex();
 }
 
-void Scenario::StopRepairing(UnitState& unit, const Hex& hex, List<Hex>& hexes) {
+void Scenario::StopRepairing(UnitState& unit, const Hex& hex, RedrawHexes& redraw) {
     unit.flags &= ~UnitFlag::RepairingBridge;
     AdjustForMoveFatigue(unit, IsNight(), false);
-    AddHexOnce(hexes, hex);
+    redraw.Add(hex);
 }
 
-bool Scenario::RepairsBridge(UnitState& unit, const Hex& hex, List<Hex>& hexes) {
+bool Scenario::RepairsBridge(UnitState& unit, const Hex& hex, RedrawHexes& redraw) {
     const Hex target = RepairTarget(unit, hex);
     if (target == Hex()) {
-        StopRepairing(unit, hex, hexes);
+        StopRepairing(unit, hex, redraw);
         return false;
     }
     if (!UnitRole::IsInGoodOrder(unit) || SideOfHex(target.x, target.y) == OtherSide(side)) {
@@ -93,13 +94,14 @@ bool Scenario::RepairsBridge(UnitState& unit, const Hex& hex, List<Hex>& hexes) 
     bridge.strength += std::max(1, unit.strength / 25);
     if (bridge.strength >= kWholeBridge) {
         bridge.strength = kWholeBridge;
-        StopRepairing(unit, hex, hexes);
+        StopRepairing(unit, hex, redraw);
     }
-    AddHexOnce(hexes, target);
+    redraw.Add(target);
     return true;
 }
 
 CharString Scenario::RepairBridges(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
     UnitReportList lines = UnitReportList::Indented();
     for (int x = 0; x < Width(); ++x) {
         for (int y = 0; y < Height(); ++y) {
@@ -107,7 +109,7 @@ CharString Scenario::RepairBridges(List<Hex>& hexes) {
                 continue;
             }
             for (UnitState& unit : stacks(x, y)) {
-                if (unit.Has(UnitFlag::RepairingBridge) && RepairsBridge(unit, Hex(x, y), hexes)) {
+                if (unit.Has(UnitFlag::RepairingBridge) && RepairsBridge(unit, Hex(x, y), redraw)) {
                     lines.Add(unit, x, y);
                 }
             }
@@ -122,7 +124,7 @@ CharString Scenario::RepairBridges(List<Hex>& hexes) {
             }
             for (UnitState& unit : stacks(x, y)) {
                 if (unit.Has(UnitFlag::RepairingBridge) && RepairTarget(unit, Hex(x, y)) == Hex()) {
-                    StopRepairing(unit, Hex(x, y), hexes);
+                    StopRepairing(unit, Hex(x, y), redraw);
                 }
             }
         }
@@ -157,7 +159,7 @@ CharString Scenario::RandomBridgeDamage(List<Hex>& hexes) {
         EliminateHex(chosen.x, chosen.y);
     }
     bridge.strength = before - damage;
-    AddHexOnce(hexes, chosen);
+    RedrawHexes(hexes, Width(), Height()).Add(chosen);
     return "Random bridge damage" + LocationText(chosen.x, chosen.y) +
            CharString(std::string_view(" - " + std::to_string(damage) + " Points\n"));
 }
@@ -177,6 +179,7 @@ bool Scenario::RecrewedHere(const Hex& hex) const {
 }
 
 CharString Scenario::RecrewBatteries(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
     int checked = 0;
     int recrewed = 0;
     for (int x = 0; x < Width(); ++x) {
@@ -192,7 +195,7 @@ CharString Scenario::RecrewBatteries(List<Hex>& hexes) {
                 if (RecrewedHere(Hex(x, y))) {
                     RecrewBattery(unit);
                     ++recrewed;
-                    AddHexOnce(hexes, Hex(x, y));
+                    redraw.Add(Hex(x, y));
                 }
             }
         }
