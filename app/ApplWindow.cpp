@@ -21,6 +21,7 @@
 #include <fstream>
 #include <locale>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -97,6 +98,8 @@ bool ApplWindow::OnCreate() {
     status_ = new MapStatus(this);
     setStatusBar(status_);
     BuildToolBar();
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { RefreshToolBarState(); });
     MainMenu::Build(menuBar());
     AttachMenuBar(menuBar());
     NameSecondSideMenuItems();

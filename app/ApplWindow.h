@@ -106,6 +106,9 @@ public:
     // The toolbar and the layout.
     void BuildToolBar();
     void DestroyToolBar();
+    // The buttons follow their commands' states whenever the program is
+    // idle: once the events of a batch are handled, outside modal loops.
+    void RefreshToolBarState();
     void WrapToolBar(int width);
     void SetToolBarType(int size);
     void SetToolBarCategory(int category);

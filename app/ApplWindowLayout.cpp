@@ -57,11 +57,21 @@ void ApplWindow::BuildToolBar() {
     // A new bar's Next button follows the turn menu as the old one did.
     if (turnMenuSwap_.first != 0)
         toolBar_->ReplaceCommand(turnMenuSwap_.first, turnMenuSwap_.second);
+    // A bar made with the window waits for the first idle: the update
+    // handlers pick nothing before the options have loaded.
+    RefreshToolBarState();
 }
 
 void ApplWindow::DestroyToolBar() {
     delete toolBar_;
     toolBar_ = nullptr;
+}
+
+void ApplWindow::RefreshToolBarState() {
+    if (toolBar_ == nullptr || !IsCreated() || IsDestroyed() ||
+        QApplication::activeModalWidget() != nullptr)
+        return;
+    RefreshToolBar(*toolBar_);
 }
 
 void ApplWindow::WrapToolBar(int width) {

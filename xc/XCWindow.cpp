@@ -5,7 +5,9 @@
 #include "src/util/SaveFile.h"
 #include "xc/XCFileOpenDialog.h"
 #include "xc/XCFileSaveDialog.h"
+#include "xc/XCToolBar.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
@@ -228,5 +230,19 @@ void XCWindow::RefreshMenu(QMenu* menu) {
         action->setChecked(state.checked);
         if (state.text)
             action->setText(QString::fromStdString(*state.text));
+    }
+}
+
+void XCWindow::RefreshToolBar(XCToolBar& bar) const {
+    for (int i = 0; i < bar.ButtonCount(); ++i) {
+        QAbstractButton* button = bar.ButtonAt(i);
+        if (button == nullptr)
+            continue;
+        const int id = bar.CommandAt(i);
+        const CommandState state = commands_.Update(id);
+        bar.SetCommandEnabled(id, state.enabled);
+        // A button whose command never checks stays a plain push button.
+        if (state.checkable || state.checked || button->isCheckable())
+            bar.SetCommandChecked(id, state.checked);
     }
 }

@@ -15,6 +15,7 @@
 
 class QMenu;
 class QMenuBar;
+class XCToolBar;
 
 class XCWindow : public QMainWindow {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
     // Runs the destruction steps once (also when the window closes).
     void Destroy();
     bool IsCreated() const { return created_; }
+    bool IsDestroyed() const { return destroyed_; }
 
     // The frame's own operations, in slot order.
     virtual bool SaveModified();
@@ -67,6 +69,9 @@ public:
     // their enabled and check states current each time a menu opens.
     void AttachMenuBar(QMenuBar* bar);
     void RefreshMenu(QMenu* menu);
+    // Gives each button of the bar its command's enabled and check states,
+    // as the menus get them.
+    void RefreshToolBar(XCToolBar& bar) const;
 
     // A message box owned by this window; returns the button pressed.
     int FrameMessageBox(const std::string& text, const std::string& caption, unsigned style);

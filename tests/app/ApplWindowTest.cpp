@@ -19,8 +19,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,20 @@ protected:
         window->show();
         QApplication::processEvents();
         return *window;
+    }
+    // Runs the event loop until it has waited for more events once.
+    static void Idle() {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QAbstractButton* ButtonFor(int id) {
+        XCToolBar& bar = *window->ToolBar();
+        for (int i = 0; i < bar.ButtonCount(); ++i) {
+            if (bar.ButtonAt(i) != nullptr && bar.CommandAt(i) == id)
+                return bar.ButtonAt(i);
+        }
+        return nullptr;
     }
     int ToolBarBottom() { return window->ToolBar()->geometry().bottom() + 1; }
     int MapHeight() { return window->centralWidget()->height() - ToolBarBottom(); }
@@ -212,6 +228,60 @@ TEST_F(ApplWindowTest, ARebuiltToolBarKeepsTheNextCommandOfTheTurnMenu) {
         Options().toolBarCategory.Set(GameOptions::ToolBarAll);
         EXPECT_EQ(w.ToolBar()->CommandAt(32), play.command) << play.rules;
     }
+}
+
+TEST_F(ApplWindowTest, ToolBarButtonsShowTheirCommandsStatesOnceIdle) {
+    FakeKeyState keys;
+    CountingWindow& w = Shown();
+    bool enabled = false;
+    int runs = 0;
+    w.Commands().On(1503, [&runs](int) { ++runs; });
+    w.Commands().OnUpdate(1503, [&enabled](int, CommandState& state) { state.enabled = enabled; });
+    for (auto category : {GameOptions::ToolBarStaticAll, GameOptions::ToolBarAll}) {
+        Options().toolBarCategory.Set(category);
+        // A new bar is right at once; every button agrees with the menus'
+        // evaluation, and commands no layer handles yet are greyed.
+        XCToolBar& bar = *w.ToolBar();
+        int disabled = 0;
+        for (int i = 0; i < bar.ButtonCount(); ++i) {
+            if (QAbstractButton* button = bar.ButtonAt(i)) {
+                EXPECT_EQ(button->isEnabled(), w.Commands().Update(bar.CommandAt(i)).enabled)
+                    << category << " " << bar.CommandAt(i);
+                disabled += button->isEnabled() ? 0 : 1;
+            }
+        }
+        EXPECT_GT(disabled, 0) << category;
+        EXPECT_LT(disabled, bar.ButtonCount()) << category;
+    }
+
+    // The disabled command's button is greyed and runs nothing.
+    ASSERT_NE(ButtonFor(1503), nullptr);
+    EXPECT_FALSE(ButtonFor(1503)->isEnabled());
+    ButtonFor(1503)->click();
+    EXPECT_EQ(runs, 0);
+    enabled = true;
+    Idle();
+    EXPECT_TRUE(ButtonFor(1503)->isEnabled());
+    ButtonFor(1503)->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(ButtonFor(1503)->isCheckable());
+
+    // The move/fire button shows pressed in fire state and follows each change.
+    QAbstractButton* fire = ButtonFor(1615);
+    ASSERT_NE(fire, nullptr);
+    EXPECT_TRUE(fire->isCheckable());
+    EXPECT_FALSE(fire->isChecked());
+    w.SetFireState(false);
+    Idle();
+    EXPECT_TRUE(fire->isChecked());
+    keys.control = true;
+    Idle();
+    EXPECT_FALSE(fire->isChecked());
+    keys.control = false;
+    fire->click();
+    Idle();
+    EXPECT_TRUE(w.FireState());
+    EXPECT_FALSE(fire->isChecked());
 }
 
 TEST_F(ApplWindowTest, CtrlInvertsTheMoveFireStateUnlessAltGrIsHeldToo) {
