@@ -149,7 +149,7 @@ CharString Target::FireWithoutTarget(const Hex& firing, const UnitSelection& sel
     targetUnit = UnitState();
     const int range = HexDistance(firing, target);
     std::string text = FireLines(range);
-    int a = 0;
+    long long a = 0;
     for (int i = 0; i < selection.Size(); ++i) {
         const UnitState* unit = SelectedUnit(selection, i);
         if (unit == nullptr || !UnitRole::IsCombatUnit(*unit)) {
@@ -185,7 +185,7 @@ CharString Target::FireAtBridge(const Hex& firing, const UnitSelection& selectio
     const int range = HexDistance(firing, target);
     std::string text = FireLines(range);
     BridgeRecord& bridge = bridges(target.x, target.y);
-    int total = 0;
+    long long total = 0;
     for (int i = 0; i < selection.Size() && total < bridge.strength; ++i) {
         const UnitState* unit = SelectedUnit(selection, i);
         if (unit == nullptr || !UnitRole::IsArtillery(*unit)) {
@@ -198,11 +198,11 @@ CharString Target::FireAtBridge(const Hex& firing, const UnitSelection& selectio
         total += ApplyAdvantage(damage, std::max(damage, bridge.strength), OtherSide(side));
     }
     // The last shot may not carry the damage past what the bridge has left.
-    total = std::min(total, std::max(bridge.strength, 0));
+    total = std::min<long long>(total, std::max(bridge.strength, 0));
     text += "\n";
     std::string summary = "No Effect";
     if (total > 0) {
-        bridge.strength -= total;
+        bridge.strength -= static_cast<int>(total);
         summary = std::to_string(total);
         text += "Loss of " + summary + " to target bridge\n";
     } else {

@@ -83,6 +83,16 @@ TEST_F(FireResolutionTest, CasualtiesAgainstArtilleryAreGuns) {
     EXPECT_EQ(At(4, 4, 1).strength, 3);
 }
 
+TEST_F(FireResolutionTest, AHugeBatteryTakesItsLossInGuns) {
+    ExactCasualties(100);
+    PutFacing(*engine, "1.2", 4, 5, Up);
+    PutFacing(*engine, "3.6", 4, 4, Down).strength = 200000000;
+    // Its men (guns x men per gun) are past any int.
+    EXPECT_EQ(Fire(Selection(4, 5, {1}), Hex(4, 4)),
+              "Range = 1\nFire =  600\nLoss of 3 to Foot Battery\n");
+    EXPECT_EQ(At(4, 4, 1).strength, 200000000 - 3);
+}
+
 TEST_F(FireResolutionTest, ASmallRemnantIsDestroyedWhole) {
     ExactCasualties(100);
     int destroyed = 0;
