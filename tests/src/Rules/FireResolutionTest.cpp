@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/addons/lib/Random.h"
 #include "platform/clock/Clock.h"
 #include "src/util/Dice.h"
 #include "tests/support/FireBattle.h"
+#include "tests/support/FixedDraw.h"
 #include "tests/support/SmallBattle.h"
 
 using namespace testing_support;
@@ -18,17 +18,6 @@ namespace {
 
 constexpr Direction Up = Direction::Up;
 constexpr Direction Down = Direction::Down;
-
-// A generator that always draws the same value, as a clock-seeded RandomMTW
-// does within one pick.
-class FixedDraw : public Random {
-public:
-    explicit FixedDraw(double x) : x_(x) {}
-    double next() override { return x_; }
-
-private:
-    double x_;
-};
 
 class FireResolutionTest : public ::testing::Test {
 protected:
