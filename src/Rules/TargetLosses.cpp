@@ -90,7 +90,7 @@ CharString Target::ResolveAgainst(const Hex& firing, const UnitSelection& select
         const int most =
             SaturatedInt(static_cast<long long>(unit.strength) * (r.guns ? menPerGun : 1));
         c = ApplyAdvantage(c, std::max(c, most), UnitRole::SideOf(*firer));
-        r.fatigue += RandomFatigue(c);
+        r.fatigue = SaturatedInt(static_cast<long long>(r.fatigue) + RandomFatigue(c));
         if (r.guns) {
             const int remainder = c % menPerGun;
             c = c / menPerGun + (remainder > RandomUniform(false) * menPerGun ? 1 : 0);

@@ -127,7 +127,7 @@ int Target::FireModifier(const Hex& firing, const UnitSelection& selection, cons
 int Target::UnitFireStrength(const UnitState& firer, const Hex& firing, int range) const {
     double multiplier = 0.0;
     UnitStackDensity(firer, firing, multiplier);
-    const int strength = multiplier > 0.0 ? static_cast<int>(multiplier) : 0;
+    const int strength = multiplier > 0.0 ? SaturatedInt(multiplier) : 0;
     const double perUnit = parameters.WeaponValue(WeaponOf(firer), range);
     const int factor = UnitRole::IsArtillery(firer) ? 50 : 1;
     return SaturatedInt(perUnit * strength * factor);
