@@ -44,8 +44,9 @@ TEST_F(RulesProcedureCommandTest, AnUnknownProcedureFails) {
     const ToolRun run = Run("procedure undisorder\nprocedure march\n");
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "1 ok\n");
-    EXPECT_EQ(run.err, "garvessa-tool: line 2: unknown procedure 'march' (known: isolation, "
-                       "resupply, undisorder)\n");
+    EXPECT_EQ(run.err, "garvessa-tool: line 2: unknown procedure 'march' (known: disorder, "
+                       "end-charges, isolation, rally, recover, resupply, rout, routed-move, "
+                       "undisorder)\n");
     EXPECT_EQ(Run("procedure\n").err, "garvessa-tool: line 1: procedure needs NAME\n");
 }
 
