@@ -34,6 +34,7 @@ CharString Rout::CheckRout(List<Hex>& hexes) {
                     unit.flags &= ~UnitFlag::MoraleCheck;
                     tally.Check();
                     if (RoutTest(unit, hex, 0, tally.Checked())) {
+                        tally.Change();
                         routed = true;
                         formedRouted = formedRouted || !UnitRole::IsSkirmisher(unit);
                     }
@@ -100,7 +101,10 @@ bool Rout::SpreadRout(const Hex& hex, int ownSide, int bonus, bool allUnits, Lis
             continue;
         }
         tally.Check();
-        routed = RoutTest(unit, hex, bonus, tally.Checked()) || routed;
+        if (RoutTest(unit, hex, bonus, tally.Checked())) {
+            tally.Change();
+            routed = true;
+        }
     }
     AddHexOnce(hexes, hex);
     return routed;

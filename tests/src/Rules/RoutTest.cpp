@@ -266,13 +266,26 @@ TEST_F(RoutTest, UnderRoutLimitingTheBonusGrowsWithTheDepth) {
     const Hex b = Next(a, Down);
     const Hex c = Next(b, Down);
     Weak("3.4", a.x, a.y, Pending);
-    // Morale 0 + 1 at the first ring: this clock's die is above it.
-    Weak("3.7", b.x, b.y);
-    // Morale 4 (a leader, fatigue 600) + 2 at the second ring passes any die.
+    // Morale 0 + 1 at the first ring.
+    UnitState& remnant = Weak("3.7", b.x, b.y);
+    // Morale 4 (a leader, fatigue 600) + 2 at the second ring.
     UnitState& guards = PutFacing(*engine, "3.3", c.x, c.y, Up);
     guards.value16 = 600;
     PutFacing(*engine, "3.1", c.x, c.y, Up);
     ASSERT_EQ(engine->MoraleValue(guards, c, true), 4);
+    // A turn whose dice rout the remnant and roll a 6 for the guards, which
+    // a bonus of 1 at the second ring would not withstand.
+    const auto die = [&](UnitState unit, const Hex& at, int n) {
+        unit.flags |= UnitFlag::RoutTested;
+        SetRandomSeed(ActionSeed(unit, at.x, at.y, engine->turn, engine->phase, n), true);
+        return RollDie(6, true);
+    };
+    for (engine->turn = 1; engine->turn < 200; ++engine->turn) {
+        if (die(remnant, b, 2) > 1 && die(guards, c, 3) == 6) {
+            break;
+        }
+    }
+    ASSERT_LT(engine->turn, 200);
     EXPECT_EQ(Text(engine->CheckRout(hexes)), "***** 2 units routed out of 3 units checked *****\n"
                                               "Royals at (5, 3)\n"
                                               "Remnant at (5, 4)\n");

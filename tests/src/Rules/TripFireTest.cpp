@@ -37,6 +37,14 @@ protected:
     UnitState& Firer(const char* path, std::uint32_t set = 0) {
         return PutFacing(*engine, path, H.x, H.y, Down, set);
     }
+    // A firer in the neighbour of T in direction d, facing T: a unit behind
+    // a full front in H could not fire.
+    UnitState& SecondFirer(const char* path, Direction d) {
+        Hex at;
+        EXPECT_TRUE(engine->Neighbour(d, T.x, T.y, at));
+        second = at;
+        return PutFacing(*engine, path, at.x, at.y, OppositeDirection(d));
+    }
     bool Marked(const Hex& hex) const {
         for (const UnitState& unit : engine->stacks(hex.x, hex.y)) {
             if (unit.Has(Control::kTripFired)) {
@@ -49,6 +57,7 @@ protected:
     std::unique_ptr<Control> engine = MakeFireBattle(12, 12);
     const Hex T{5, 6};
     const Hex H{5, 5};
+    Hex second;
 };
 
 TEST_F(TripFireTest, WhichStepsDrawFire) {
@@ -104,19 +113,20 @@ TEST_F(TripFireTest, TheDivisorGrowsAndAMarkedUnitNeverFiresTwice) {
         SetTurn(*engine, 0, 0);
         Mover("1.2").strength = 600;
         Firer("3.3");
-        Firer("3.4");
+        SecondFirer("3.4", Direction::Down);
         divisors.clear();
         std::vector<int> fired;
         bool found = engine->FindTripFire(T);
         while (engine->HasTripFire()) {
             divisors.push_back(engine->tripDivisor);
-            const int position = engine->tripFiringPosition;
-            EXPECT_FALSE(At(H, position).Has(Control::kTripFired));
+            const Hex from = engine->tripFiringHex;
+            UnitState& firer = At(from, engine->tripFiringPosition);
+            EXPECT_FALSE(firer.Has(Control::kTripFired));
             const std::string report(engine->ResolveTripFire().View());
             EXPECT_EQ(report.rfind("Firing unit: ", 0), 0u) << report;
-            EXPECT_TRUE(At(H, position).Has(Control::kTripFired));
+            EXPECT_TRUE(firer.Has(Control::kTripFired));
             EXPECT_FALSE(engine->HasTripFire());
-            fired.push_back(position);
+            fired.push_back(from.y);
             found = engine->FindTripFire(T);
         }
         EXPECT_FALSE(found);
@@ -127,6 +137,7 @@ TEST_F(TripFireTest, TheDivisorGrowsAndAMarkedUnitNeverFiresTwice) {
         // The run ended: divisor back to 1, every mark gone.
         EXPECT_EQ(engine->tripDivisor, 1);
         EXPECT_FALSE(Marked(H));
+        EXPECT_FALSE(Marked(second));
     }
     EXPECT_EQ(divisors, (std::vector<int>{3, 5}));
 }
@@ -138,8 +149,8 @@ TEST_F(TripFireTest, SetTripFireFromAGivenHex) {
     EXPECT_EQ(engine->tripDivisor, 1);
     EXPECT_EQ(engine->tripTargetNumber, 1);
     // The fire memory and both hexes spotted.
-    EXPECT_EQ(engine->firingHex, H);
-    EXPECT_EQ(engine->targetHex, T);
+    EXPECT_EQ(engine->Target::firingHex, H);
+    EXPECT_EQ(engine->Target::targetHex, T);
     EXPECT_EQ(engine->firingUnit.item, At(H, 1).item);
     EXPECT_EQ(engine->targetUnit.item, At(T, 1).item);
     EXPECT_EQ(engine->spotted[0](H.x, H.y), 1);
@@ -270,8 +281,8 @@ TEST_F(TripFireTest, TheFireIsResolvedAndItsMarksTakeTheirDisorderCheck) {
     EXPECT_TRUE(At(H, 1).Has(UnitFlag::Fired));
     // The computer's own play has the short form, without the firer's name.
     engine->aiRunning = true;
-    Firer("3.4");
-    ASSERT_TRUE(engine->SetTripFire(H, T));
+    SecondFirer("3.4", Direction::Down);
+    ASSERT_TRUE(engine->SetTripFire(second, T));
     const std::string shortReport(engine->ResolveTripFire().View());
     EXPECT_EQ(shortReport.find("Firing unit: "), std::string::npos) << shortReport;
 
