@@ -1,5 +1,7 @@
 #include "platform/cipher/CipherProvider.h"
 
+#include "platform/cipher/Pbkdf2.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -124,15 +126,7 @@ Status Provider::DeriveKeyPbkdf2(Bytes password, Bytes salt, std::uint64_t itera
     if (iterations == 0 || iterations > INT_MAX || key.empty() || password.size() > INT_MAX ||
         salt.size() > INT_MAX || key.size() > INT_MAX)
         return kInvalidParameter;
-    // A null pointer with length 0 is not accepted everywhere; use a dummy.
-    static const std::uint8_t none = 0;
-    const char* pass = reinterpret_cast<const char*>(password.empty() ? &none : password.data());
-    const std::uint8_t* s = salt.empty() ? &none : salt.data();
-    if (PKCS5_PBKDF2_HMAC(pass, static_cast<int>(password.size()), s, static_cast<int>(salt.size()),
-                          static_cast<int>(iterations), EVP_sha256(), static_cast<int>(key.size()),
-                          key.data()) != 1)
-        return kLibraryFailure;
-    return kSuccess;
+    return Pbkdf2HmacSha256(password, salt, iterations, key) ? kSuccess : kLibraryFailure;
 }
 
 Status Provider::Hash(Bytes input, std::vector<std::uint8_t>* digest) {

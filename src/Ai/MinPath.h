@@ -92,6 +92,10 @@ public:
     // The states of the last solver search.
     const std::vector<int>& PathStates() const { return pathStates_; }
 
+protected:
+    // The selection of the hex's units, the positions checked.
+    UnitSelection Selected(const Hex& hex, const int* positions, int count) const;
+
 private:
     // A solver and cell grid for the map as it is now.
     void FitToMap();
@@ -100,8 +104,6 @@ private:
                     List<Hex>& path, bool asGroup, int limit);
     int SolverSearch(const char* tag, const Hex& start, const Hex& target, List<Hex>& path,
                      float limit, float* cost);
-    // The selection of the hex's units, the positions checked.
-    UnitSelection Selected(const Hex& hex, const int* positions, int count) const;
     // The base cost of a step: the path-step test that lets it pass, then
     // the profile's class cost.
     int AllowedCost(const Hex& from, const Hex& to);

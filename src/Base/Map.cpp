@@ -234,6 +234,12 @@ void Map::ClearFeatureSymmetric(int x, int y, Direction d, int k) {
 void Map::SymmetrizeFeatures() {
     for (int x = 0; x < width_; ++x) {
         for (int y = 0; y < height_; ++y) {
+            // Most hexes have no hexside feature (a grown map is mostly new
+            // hexes), and such a hex gives its neighbours nothing.
+            const auto& features = CellAt(x, y).features;
+            if (std::all_of(features.begin(), features.end(),
+                            [](DirectionSet sides) { return sides.IsEmpty(); }))
+                continue;
             for (Direction d = Direction::Up; d.IsValid(); d.Next()) {
                 Hex n;
                 if (!Neighbour(d, x, y, n))

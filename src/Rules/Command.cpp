@@ -4,7 +4,8 @@
 #include <map>
 
 #include "src/Rules/ProcedureReport.h"
-#include "src/Units/ScheduleChecks.h"
+#include "src/Rules/RedrawHexes.h"
+#include "src/Units/CompoundItem.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/Dice.h"
 #include "src/util/HexGeometry.h"
@@ -28,6 +29,8 @@ CharString Command::Undisorder(List<Hex>& hexes) {
     CheckCommandChain();
     CharString text = UndisorderReport(hexes);
     commandList.clear();
+    byFormation_.clear();
+    bySuperior_.clear();
     return text;
 }
 
@@ -58,17 +61,24 @@ void Command::CollectLeaders() {
 }
 
 void Command::LinkSuperiors() {
-    for (Entry& entry : commandList) {
-        const Item* own = entry.leader->Formation();
-        for (const Entry& other : commandList) {
-            const Item* candidate = other.leader->Formation();
-            if (candidate == own || !candidate->IsAncestorOf(own)) {
-                continue;
-            }
-            if (entry.superior == nullptr || entry.superior->IsAncestorOf(candidate)) {
-                entry.superior = candidate;
+    byFormation_.clear();
+    bySuperior_.clear();
+    for (std::size_t i = 0; i < commandList.size(); ++i) {
+        byFormation_[commandList[i].leader->Formation()].push_back(i);
+    }
+    // The closest strict ancestor among the entries' formations is the first
+    // one met on the way up.
+    for (std::size_t i = 0; i < commandList.size(); ++i) {
+        Entry& entry = commandList[i];
+        entry.superior = nullptr;
+        for (const Item* up = entry.leader->Formation()->Parent(); up != nullptr;
+             up = up->Parent()) {
+            if (byFormation_.count(up) != 0) {
+                entry.superior = up;
+                break;
             }
         }
+        bySuperior_[entry.superior].push_back(i);
     }
 }
 
@@ -80,12 +90,12 @@ void Command::CheckCommandChain() {
 }
 
 void Command::CheckSubordinates(const Item* superior, const Hex& from, int bonus, int& count) {
-    // Entries are only read here, never added, so the indices hold.
-    for (std::size_t i = 0; i < commandList.size(); ++i) {
+    const auto found = bySuperior_.find(superior);
+    if (found == bySuperior_.end()) {
+        return;
+    }
+    for (std::size_t i : found->second) {
         Entry& entry = commandList[i];
-        if (entry.superior != superior) {
-            continue;
-        }
         int passed = bonus;
         const int reach =
             superior == nullptr ? 0 : parameters.LeaderDistance(superior->Kind(), superior->force);
@@ -138,17 +148,10 @@ int Command::CommandRadius(const UnitState& unit, bool anyUnit) const {
 }
 
 int Command::InCommand(UnitState& unit, const Hex& hex) {
-    for (const Entry& entry : commandList) {
-        if (!entry.leader->DirectlyCommandsParentOf(unit.item)) {
-            continue;
-        }
-        const int radius = CommandRadius(*entry.leader, false);
-        if (radius != 0 && radius < HexDistance(entry.hex, hex)) {
-            continue;
-        }
+    if (const Entry* entry = CommanderInReach(unit, hex)) {
         unit.flags &= ~UnitFlag::OutOfCommand;
         UpdateObjectiveOwner(hex.x, hex.y);
-        return entry.leader->Has(UnitFlag::Disordered) ? 0 : entry.leader->strength;
+        return entry->leader->Has(UnitFlag::Disordered) ? 0 : entry->leader->strength;
     }
     const Hex senior = SeniorLeaderNear(unit, hex);
     if (senior != Hex(-1, -1)) {
@@ -158,6 +161,29 @@ int Command::InCommand(UnitState& unit, const Hex& hex) {
     }
     unit.flags |= UnitFlag::OutOfCommand;
     return 0;
+}
+
+const Command::Entry* Command::CommanderInReach(const UnitState& unit, const Hex& hex) const {
+    // Every leader that directly commands the unit leads one formation above
+    // it: only that formation's entries, in list order, need a look.
+    for (const Item* up = unit.item != nullptr ? unit.item->Parent() : nullptr; up != nullptr;
+         up = up->Parent()) {
+        const auto found = byFormation_.find(up);
+        if (found == byFormation_.end()) {
+            continue;
+        }
+        for (std::size_t i : found->second) {
+            const Entry& entry = commandList[i];
+            if (!entry.leader->DirectlyCommandsParentOf(unit.item)) {
+                continue;
+            }
+            const int radius = CommandRadius(*entry.leader, false);
+            if (radius == 0 || radius >= HexDistance(entry.hex, hex)) {
+                return &entry;
+            }
+        }
+    }
+    return nullptr;
 }
 
 Hex Command::SeniorLeaderNear(const UnitState& unit, const Hex& hex) const {
@@ -192,6 +218,7 @@ Hex Command::SeniorLeaderNear(const UnitState& unit, const Hex& hex) const {
 }
 
 CharString Command::UndisorderReport(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
     ProcedureTally tally;
     const int dayBonus = IsNight() ? 0 : 1;
     for (int x = 0; x < Width(); ++x) {
@@ -230,7 +257,7 @@ CharString Command::UndisorderReport(List<Hex>& hexes) {
                 }
             }
             if (recovered) {
-                AddHexOnce(hexes, hex);
+                redraw.Add(hex);
             }
         }
     }

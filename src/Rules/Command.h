@@ -4,7 +4,8 @@
 // checked for distance and rated, and disordered units recover by a roll
 // against the rating of a leader in range. It also answers the command
 // radius the map display draws.
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -64,12 +65,18 @@ protected:
     std::vector<Entry> commandList;
 
 private:
+    // The first entry that directly commands the unit and reaches its hex.
+    const Entry* CommanderInReach(const UnitState& unit, const Hex& hex) const;
     // Checks the entries under `superior` (at `from`), depth first.
     void CheckSubordinates(const Item* superior, const Hex& from, int bonus, int& count);
     // A senior leader of the unit's side in or next to its hex: a leader of an
     // Army, Wing or Corps formation, or the commander of its division.
     Hex SeniorLeaderNear(const UnitState& unit, const Hex& hex) const;
 
+    // The entries of each leader's formation and of each superior, in list
+    // order, so that no step compares every entry with every other.
+    std::unordered_map<const Item*, std::vector<std::size_t>> byFormation_;
+    std::unordered_map<const Item*, std::vector<std::size_t>> bySuperior_;
     // Formations whose subordinates the running check has taken up.
-    std::set<const Item*> expanded_;
+    std::unordered_set<const Item*> expanded_;
 };

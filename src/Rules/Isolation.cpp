@@ -4,8 +4,8 @@
 
 #include "src/Base/MapCell.h"
 #include "src/Rules/ProcedureReport.h"
+#include "src/Rules/RedrawHexes.h"
 #include "src/Units/OptionalRules.h"
-#include "src/Units/ScheduleChecks.h"
 #include "src/Units/UnitRole.h"
 
 namespace {
@@ -137,6 +137,7 @@ bool Isolation::MarkIsolated(UnitState& unit, int x, int y, UnitReportList& line
 }
 
 CharString Isolation::ReportLines(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
     UnitReportList lines = UnitReportList::Capped();
     for (int x = 0; x < Width(); ++x) {
         for (int y = 0; y < Height(); ++y) {
@@ -149,7 +150,7 @@ CharString Isolation::ReportLines(List<Hex>& hexes) {
                                                         : MarkIsolated(unit, x, y, lines);
             }
             if (changed) {
-                AddHexOnce(hexes, Hex(x, y));
+                redraw.Add(Hex(x, y));
             }
         }
     }

@@ -1,7 +1,7 @@
 #include "src/Rules/Supply.h"
 
 #include "src/Rules/ProcedureReport.h"
-#include "src/Units/ScheduleChecks.h"
+#include "src/Rules/RedrawHexes.h"
 #include "src/Units/UnitRole.h"
 
 using UnitRole::IsSupply;
@@ -29,18 +29,19 @@ int Supply::AmmoNeed(const UnitState& unit) {
 }
 
 CharString Supply::Resupply(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
     ProcedureTally tally;
     for (int x = 0; x < Width(); ++x) {
         for (int y = 0; y < Height(); ++y) {
             if (SideOfHex(x, y) == side) {
-                ResupplyHex(x, y, hexes, tally);
+                ResupplyHex(x, y, redraw, tally);
             }
         }
     }
     return tally.Paragraph(ReportVerb::Resupplied);
 }
 
-void Supply::ResupplyHex(int x, int y, List<Hex>& hexes, ProcedureTally& tally) {
+void Supply::ResupplyHex(int x, int y, RedrawHexes& redraw, ProcedureTally& tally) {
     bool resupplied = false;
     for (UnitState& unit : stacks(x, y)) {
         if (!unit.Has(UnitFlag::AmmunitionMark | UnitFlag::OutOfAmmunition)) {
@@ -56,7 +57,7 @@ void Supply::ResupplyHex(int x, int y, List<Hex>& hexes, ProcedureTally& tally) 
         }
         unit.flags &= ~(UnitFlag::AmmunitionMark | UnitFlag::OutOfAmmunition);
         tally.Change();
-        AddHexOnce(hexes, source);
+        redraw.Add(source);
         resupplied = true;
     }
     List<UnitState>& stack = stacks(x, y);
@@ -67,7 +68,7 @@ void Supply::ResupplyHex(int x, int y, List<Hex>& hexes, ProcedureTally& tally) 
         }
     }
     if (resupplied) {
-        AddHexOnce(hexes, Hex(x, y));
+        redraw.Add(Hex(x, y));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "src/Units/HexGrid.h"
 
 class ProcedureTally;
+class RedrawHexes;
 
 class Supply : public TripFire {
 public:
@@ -27,7 +28,7 @@ public:
     // once; the text is the procedure's paragraph.
     CharString Resupply(List<Hex>& hexes);
     // The units of one hex; empty wagons left in it are then removed.
-    void ResupplyHex(int x, int y, List<Hex>& hexes, ProcedureTally& tally);
+    void ResupplyHex(int x, int y, RedrawHexes& redraw, ProcedureTally& tally);
     // Ammunition points a unit needs: one per ten men, or part of ten.
     static int AmmoNeed(const UnitState& unit);
     // Draws the need from the unit's own hex or from the nearest reachable

@@ -128,10 +128,11 @@ void Target::ApplyLosses(Resolution& r) {
         r.total = unit.strength;
     }
     r.summary = CountWord(r.total, unit);
+    const std::string loss = "Loss of " + std::to_string(r.total);
     if (r.range == 1) {
-        r.text += "Loss of " + r.summary + " to " + std::string(CommanderName(unit).View()) + "\n";
+        r.text += loss + " to " + std::string(CommanderName(unit).View()) + "\n";
     } else {
-        r.text += "Loss of " + r.summary + " to target unit\n";
+        r.text += loss + " to target unit\n";
     }
     unit.strength -= r.total;
     std::string leaders;

@@ -4,6 +4,7 @@
 #include "src/Base/MapLayers.h"
 #include "src/Units/MapDescrambler.h"
 #include "src/Units/MapSeal.h"
+#include "src/Units/PasswordCipher.h"
 #include "src/Units/TextInput.h"
 #include "src/util/Files.h"
 #include "src/util/SaveFile.h"
@@ -321,6 +322,7 @@ std::string MapPassword() {
 }
 
 void SetMapPassword(std::string password) {
+    ForgetPasswordKeys(); // keys of the old password serve no more seals
     GetProcessState().mapFile.password = std::move(password);
 }
 

@@ -1,5 +1,7 @@
 #include "src/Units/PasswordCipher.h"
 
+#include "src/Units/DerivedKeyCache.h"
+
 #include <memory>
 
 namespace pc = platform::cipher;
@@ -31,6 +33,12 @@ struct KeyWiper {
     ByteBuffer key;
     ~KeyWiper() { pc::SecureZero(key); }
 };
+
+// A sealed map is read back at once, and one file may be read several times.
+DerivedKeyCache& PasswordKeys() {
+    static DerivedKeyCache keys;
+    return keys;
+}
 
 } // namespace
 
@@ -114,7 +122,7 @@ CipherStatus EncryptWithPassword(std::string_view password, const ByteBuffer& pl
     if (status != pc::kSuccess)
         return status;
     KeyWiper derived;
-    status = DeriveKeyPbkdf2(password, salt, kPasswordIterations, derived.key, kPasswordKeyLength);
+    status = PasswordKeys().Derive(password, salt, derived.key);
     if (status != pc::kSuccess)
         return status;
     return AesCbcEncrypt(derived.key.data(), derived.key.size(), plaintext, iv, ciphertext);
@@ -124,9 +132,12 @@ CipherStatus DecryptWithPassword(std::string_view password, const ByteBuffer& sa
                                  const ByteBuffer& ciphertext, const ByteBuffer& iv,
                                  ByteBuffer& plaintext) {
     KeyWiper derived;
-    CipherStatus status =
-        DeriveKeyPbkdf2(password, salt, kPasswordIterations, derived.key, kPasswordKeyLength);
+    const CipherStatus status = PasswordKeys().Derive(password, salt, derived.key);
     if (status != pc::kSuccess)
         return status;
     return AesCbcDecrypt(derived.key.data(), derived.key.size(), ciphertext, iv, plaintext);
+}
+
+void ForgetPasswordKeys() {
+    PasswordKeys().Clear();
 }

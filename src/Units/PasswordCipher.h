@@ -1,8 +1,8 @@
 #pragma once
 // Enciphers a byte buffer with a password: PBKDF2 with HMAC-SHA256 gives an
 // AES-256 key, used in CBC mode with block padding; salt and IV are random for
-// every encryption. Every function returns the status of the first call that
-// failed, or 0.
+// every encryption. The last few derived keys are kept (see DerivedKeyCache).
+// Every function returns the status of the first call that failed, or 0.
 #include "platform/cipher/CipherProvider.h"
 
 #include <cstddef>
@@ -30,3 +30,5 @@ CipherStatus EncryptWithPassword(std::string_view password, const ByteBuffer& pl
 CipherStatus DecryptWithPassword(std::string_view password, const ByteBuffer& salt,
                                  const ByteBuffer& ciphertext, const ByteBuffer& iv,
                                  ByteBuffer& plaintext);
+// Wipes the kept derived keys.
+void ForgetPasswordKeys();

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -350,6 +351,31 @@ TEST_F(ApplWindowTest, MarkingAHexRedrawsAroundItAndMovesTheCursorThere) {
     w.OnBattleLoaded();
     EXPECT_FALSE(w.IsHexChanged());
     EXPECT_EQ(w.windowTitle(), "The Crossing of the Vell");
+}
+
+TEST_F(ApplWindowTest, ArrowKeysScrollTheMapOneStep) {
+    SetHomeDirectory(testing_support::BundledFile("").string());
+    CountingWindow& w = Shown();
+    Draw& view = *w.MapView();
+    view.ScrollTo(10, 10);
+    const int column = view.Column();
+    const int row = view.Row();
+    const struct {
+        Qt::Key key;
+        int dx;
+        int dy;
+    } keys[] = {
+        {Qt::Key_Right, 1, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0}, {Qt::Key_Up, 0, -1}};
+    int dx = 0;
+    int dy = 0;
+    for (const auto& k : keys) {
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &press);
+        dx += k.dx;
+        dy += k.dy;
+        EXPECT_EQ(view.Column(), column + dx) << k.key;
+        EXPECT_EQ(view.Row(), row + dy) << k.key;
+    }
 }
 
 TEST_F(ApplWindowTest, TheStatusBarShowsTheTextAndTheCursorHex) {

@@ -292,4 +292,36 @@ TEST_F(MinPathTest, MinMoveAllowanceIsTheSlowestSelected) {
     EXPECT_EQ(engine->MinMoveAllowance(Hex(1, 1), bad, 2), 0) << "positions past the stack";
 }
 
+// The other modes: plain class cost, no obstructed step off the road for a
+// formed mover, the class step test, and nothing outside a search.
+TEST_F(MinPathTest, StepCostsOfTheOtherModes) {
+    PutUnit(*engine, "1.2", 2, 3, Column);
+    const int one = 1;
+    engine->SetMoverFromUnits(Hex(2, 3), &one, 1, true);
+    const int base = engine->ProfileStepCost(engine->mover, Hex(2, 3), Direction::Up);
+    SetFortification(*engine, 2, 2, 0x1);
+    struct Case {
+        int mode;
+        int parameter;
+        int expected;
+    };
+    const Case cases[] = {
+        {MinPath::kNoSearch, 0, 0},
+        {MinPath::kPlainSearch, 0,
+         engine->ProfileStepCost(engine->mover, Hex(2, 3), Direction::Up)},
+        {MinPath::kUnobstructedSearch, 0, 0},
+        {MinPath::kClassSearch, 1, engine->ClassStepKeepsOrder(Hex(2, 3), Hex(2, 2), 1)},
+        {MinPath::kClassSearch, 2, 1},
+        {MinPath::kFloodSearch, 0, 0},
+    };
+    for (const Case& c : cases) {
+        engine->searchMode = c.mode;
+        engine->modeParameter = c.parameter;
+        EXPECT_EQ(engine->StepCost(Hex(2, 3), Hex(2, 2)), c.expected) << "mode " << c.mode;
+    }
+    engine->searchMode = MinPath::kUnobstructedSearch;
+    EXPECT_EQ(engine->StepCost(Hex(2, 3), Hex(3, 3)), base) << "open ground";
+    EXPECT_EQ(engine->StepCostMode5(Hex(2, 3), Hex(3, 3), false), 0) << "only in a flood";
+}
+
 } // namespace

@@ -86,6 +86,13 @@ TEST_F(CommandTest, ATopLeaderIsNeverOutOfCommand) {
     ListClear(engine->stacks(2, 2));
     Undisorder();
     EXPECT_FALSE(division.Has(UnitFlag::OutOfCommand));
+
+    // Without the division commander the brigadier answers to the corps
+    // commander, 27 hexes off.
+    Place(*engine, "1.1", 2, 2);
+    ListClear(engine->stacks(2, 19));
+    Undisorder();
+    EXPECT_TRUE(brigade.Has(UnitFlag::OutOfCommand));
 }
 
 TEST_F(CommandTest, ARatingOfSixAlwaysPassesAndRatingsAreCapped) {

@@ -59,7 +59,7 @@ TEST_F(FireResolutionTest, MenAndTheLongReport) {
     PutFacing(*engine, "3.3", 4, 4, Down);
     PutFacing(*engine, "3.4", 4, 2, Down);
     EXPECT_EQ(Fire(Selection(4, 5, {1}), Hex(4, 4)),
-              "Range = 1\nFire =  600\nLoss of 60 Men to Coldstream\n");
+              "Range = 1\nFire =  600\nLoss of 60 to Coldstream\n");
     EXPECT_EQ(At(4, 4, 1).strength, 640);
     EXPECT_GT(At(4, 4, 1).value16, 0);
     EXPECT_TRUE(At(4, 5, 1).Has(UnitFlag::Fired));
@@ -79,7 +79,7 @@ TEST_F(FireResolutionTest, CasualtiesAgainstArtilleryAreGuns) {
     PutFacing(*engine, "3.6", 4, 4, Down);
     // 60 casualties at 20 men a gun.
     EXPECT_EQ(Fire(Selection(4, 5, {1}), Hex(4, 4)),
-              "Range = 1\nFire =  600\nLoss of 3 Guns to Foot Battery\n");
+              "Range = 1\nFire =  600\nLoss of 3 to Foot Battery\n");
     EXPECT_EQ(At(4, 4, 1).strength, 3);
 }
 
@@ -117,7 +117,7 @@ TEST_F(FireResolutionTest, AnEliminationInOffensiveFireMarksTheEmptiedHexMeleed)
     PutFacing(*engine, "3.2", 4, 4, Down);
     const std::string report = Fire(Selection(4, 5, {1}), Hex(4, 4));
     // The leader left without men falls.
-    EXPECT_EQ(report, "Range = 1\nFire =  600\nLoss of 40 Men to Remnant\n"
+    EXPECT_EQ(report, "Range = 1\nFire =  600\nLoss of 40 to Remnant\n"
                       "*** Target unit was eliminated ***\nKilled: Colonel Vane\n");
     EXPECT_EQ(Count(4, 4), 0);
     EXPECT_TRUE(engine->IsHexMeleed(4, 4));
@@ -226,8 +226,8 @@ TEST_F(FireResolutionTest, ArtilleryTakesEachSpreadTargetInTurn) {
     PutFacing(*engine, "3.4", 4, 4, Down);
     // 6 guns x 2.5 x 50 at range 2; the unit not chosen takes 50 less.
     EXPECT_EQ(Fire(Selection(4, 6, {1}), Hex(4, 4)),
-              "Range = 2\nFire =  750\nLoss of 75 Men to target unit\n"
-              "Range = 2\nFire =  375\nLoss of 37 Men to target unit\n");
+              "Range = 2\nFire =  750\nLoss of 75 to target unit\n"
+              "Range = 2\nFire =  375\nLoss of 37 to target unit\n");
     EXPECT_EQ(At(4, 4, 1).strength, 625);
     EXPECT_EQ(At(4, 4, 2).strength, 463);
     EXPECT_EQ(engine->ammunition[1], 299);

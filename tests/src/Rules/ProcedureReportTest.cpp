@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/Rules/ProcedureReport.h"
+#include "src/Rules/RedrawHexes.h"
 #include "tests/support/SmallBattle.h"
 
 namespace {
@@ -62,6 +63,20 @@ TEST(ProcedureReportTest, AHeadedListOfWorkIndentsEveryLine) {
         expected += "    1er Ligne at (3, 0)\n";
     }
     EXPECT_EQ(list.Text(heading), expected.c_str());
+}
+
+TEST(RedrawHexesTest, EachHexGoesOnTheListOnce) {
+    List<Hex> hexes;
+    ListAppend(hexes, Hex(1, 1));
+    RedrawHexes redraw(hexes, 3, 3);
+    redraw.Add(Hex(1, 1));
+    redraw.Add(Hex(2, 0));
+    redraw.Add(Hex(0, 2));
+    redraw.Add(Hex(2, 0));
+    ASSERT_EQ(ListCount(hexes), 3);
+    EXPECT_EQ(ListAt(hexes, 1)->value, Hex(1, 1));
+    EXPECT_EQ(ListAt(hexes, 2)->value, Hex(2, 0));
+    EXPECT_EQ(ListAt(hexes, 3)->value, Hex(0, 2));
 }
 
 } // namespace
