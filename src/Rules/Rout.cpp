@@ -15,25 +15,19 @@ void Rout::SeedFor(const UnitState& unit, const Hex& hex, int n) const {
 
 CharString Rout::CheckDisorder(List<Hex>& hexes) {
     ProcedureTally tally;
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (SideOfHex(x, y) != side) {
+    ForEachSideHex(side, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (!unit.Has(UnitFlag::MoraleCheck)) {
                 continue;
             }
-            const Hex hex(x, y);
-            for (UnitState& unit : stacks(x, y)) {
-                if (!unit.Has(UnitFlag::MoraleCheck)) {
-                    continue;
-                }
-                unit.flags &= ~UnitFlag::MoraleCheck;
-                tally.Check();
-                if (DisorderTest(unit, hex, tally.Checked())) {
-                    tally.Change();
-                    AddHexOnce(hexes, hex);
-                }
+            unit.flags &= ~UnitFlag::MoraleCheck;
+            tally.Check();
+            if (DisorderTest(unit, hex, tally.Checked())) {
+                tally.Change();
+                AddHexOnce(hexes, hex);
             }
         }
-    }
+    });
     return tally.Paragraph(ReportVerb::Disordered);
 }
 
@@ -54,19 +48,14 @@ bool Rout::DisorderTest(UnitState& unit, const Hex& hex, int n) {
 
 void Rout::EndCharges(List<Hex>& hexes) {
     const int other = OtherSide(side);
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (SideOfHex(x, y) != other) {
+    ForEachSideHex(other, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (!unit.Has(UnitFlag::Charging)) {
                 continue;
             }
-            for (UnitState& unit : stacks(x, y)) {
-                if (!unit.Has(UnitFlag::Charging)) {
-                    continue;
-                }
-                DisorderUnit(unit, false);
-                unit.flags &= ~UnitFlag::Charging;
-                AddHexOnce(hexes, Hex(x, y));
-            }
+            DisorderUnit(unit, false);
+            unit.flags &= ~UnitFlag::Charging;
+            AddHexOnce(hexes, hex);
         }
-    }
+    });
 }

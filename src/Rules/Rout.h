@@ -59,6 +59,19 @@ public:
     // The unit's position and those of the hex's leaders that go with it.
     UnitSelection LeaderPositions(const UnitState& unit, const Hex& hex) const;
 
+protected:
+    // Calls `visit` with each hex of the side, columns outer, rows top to
+    // bottom, as every procedure scans the map.
+    template <class Visit> void ForEachSideHex(int ofSide, Visit visit) {
+        for (int x = 0; x < Width(); ++x) {
+            for (int y = 0; y < Height(); ++y) {
+                if (SideOfHex(x, y) == ofSide) {
+                    visit(Hex(x, y));
+                }
+            }
+        }
+    }
+
 private:
     void SpreadFrom(const Hex& origin, int side, bool allUnits, List<Hex>& hexes,
                     ProcedureTally& tally);

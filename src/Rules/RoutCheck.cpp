@@ -18,35 +18,29 @@ constexpr std::uint32_t kPassMarks =
 
 CharString Rout::CheckRout(List<Hex>& hexes) {
     ProcedureTally tally;
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (SideOfHex(x, y) != side) {
-                continue;
-            }
-            const Hex hex(x, y);
-            bool routed = false;
-            bool formedRouted = false;
-            for (UnitState& unit : stacks(x, y)) {
-                // A unit a spread has tested already is not counted twice.
-                if (unit.Has(UnitFlag::MoraleCheck) && unit.Has(UnitFlag::RoutTested)) {
-                    unit.flags &= ~UnitFlag::MoraleCheck;
-                } else if (unit.Has(UnitFlag::MoraleCheck)) {
-                    unit.flags &= ~UnitFlag::MoraleCheck;
-                    tally.Check();
-                    if (RoutTest(unit, hex, 0, tally.Checked())) {
-                        tally.Change();
-                        routed = true;
-                        formedRouted = formedRouted || !UnitRole::IsSkirmisher(unit);
-                    }
+    ForEachSideHex(side, [&](const Hex& hex) {
+        bool routed = false;
+        bool formedRouted = false;
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            // A unit a spread has tested already is not counted twice.
+            if (unit.Has(UnitFlag::MoraleCheck) && unit.Has(UnitFlag::RoutTested)) {
+                unit.flags &= ~UnitFlag::MoraleCheck;
+            } else if (unit.Has(UnitFlag::MoraleCheck)) {
+                unit.flags &= ~UnitFlag::MoraleCheck;
+                tally.Check();
+                if (RoutTest(unit, hex, 0, tally.Checked())) {
+                    tally.Change();
+                    routed = true;
+                    formedRouted = formedRouted || !UnitRole::IsSkirmisher(unit);
                 }
-                unit.flags &= ~UnitFlag::Flanked;
             }
-            if (routed) {
-                SpreadRout(hex, side, 0, formedRouted, hexes, tally);
-                SpreadFrom(hex, side, formedRouted, hexes, tally);
-            }
+            unit.flags &= ~UnitFlag::Flanked;
         }
-    }
+        if (routed) {
+            SpreadRout(hex, side, 0, formedRouted, hexes, tally);
+            SpreadFrom(hex, side, formedRouted, hexes, tally);
+        }
+    });
     CharString text = tally.Paragraph(ReportVerb::Routed);
     // The marks go whether or not anything was checked: a rally leaves its
     // mark too, and a stale mark would spare the unit at a later check.

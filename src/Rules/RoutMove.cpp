@@ -25,24 +25,19 @@ int StackPosition(const List<UnitState>& stack, const UnitState& unit) {
 } // namespace
 
 void Rout::MoveRoutedUnits(List<Hex>& hexes, List<Hex>& routPath) {
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (SideOfHex(x, y) != side) {
-                continue;
-            }
-            // Collected first: the units that leave are taken out of the
-            // stack, the others keep their places in it.
-            std::vector<UnitState*> routed;
-            for (UnitState& unit : stacks(x, y)) {
-                if (unit.Has(UnitFlag::Routed) && unit.value20 == 0 && !UnitRole::IsLeader(unit)) {
-                    routed.push_back(&unit);
-                }
-            }
-            for (UnitState* unit : routed) {
-                RetreatRoutedUnit(*unit, Hex(x, y), hexes, routPath);
+    ForEachSideHex(side, [&](const Hex& hex) {
+        // Collected first: the units that leave are taken out of the
+        // stack, the others keep their places in it.
+        std::vector<UnitState*> routed;
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (unit.Has(UnitFlag::Routed) && unit.value20 == 0 && !UnitRole::IsLeader(unit)) {
+                routed.push_back(&unit);
             }
         }
-    }
+        for (UnitState* unit : routed) {
+            RetreatRoutedUnit(*unit, hex, hexes, routPath);
+        }
+    });
 }
 
 void Rout::RetreatRoutedUnit(UnitState& unit, const Hex& start, List<Hex>& hexes,

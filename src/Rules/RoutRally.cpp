@@ -8,19 +8,13 @@
 
 CharString Rout::RallyUnits(List<Hex>& hexes) {
     ProcedureTally tally;
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (SideOfHex(x, y) != side) {
-                continue;
-            }
-            const Hex hex(x, y);
-            for (UnitState& unit : stacks(x, y)) {
-                if (RallyTest(unit, hex, tally)) {
-                    AddHexOnce(hexes, hex);
-                }
+    ForEachSideHex(side, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (RallyTest(unit, hex, tally)) {
+                AddHexOnce(hexes, hex);
             }
         }
-    }
+    });
     return tally.Paragraph(ReportVerb::Rallied);
 }
 
@@ -51,25 +45,19 @@ bool Rout::RallyTest(UnitState& unit, const Hex& hex, ProcedureTally& tally) {
 CharString Rout::RecoverFatigue(List<Hex>& hexes) {
     ProcedureTally tally;
     const bool night = IsNight();
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (SideOfHex(x, y) != side) {
-                continue;
+    ForEachSideHex(side, [&](const Hex& hex) {
+        bool shed = false;
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            shed = RecoveryStep(unit, hex, tally) > 0 || shed;
+            if (unit.Has(UnitFlag::MakingBreastworks | UnitFlag::RepairingBridge)) {
+                AdjustForMoveFatigue(unit, night, true);
             }
-            const Hex hex(x, y);
-            bool shed = false;
-            for (UnitState& unit : stacks(x, y)) {
-                shed = RecoveryStep(unit, hex, tally) > 0 || shed;
-                if (unit.Has(UnitFlag::MakingBreastworks | UnitFlag::RepairingBridge)) {
-                    AdjustForMoveFatigue(unit, night, true);
-                }
-                unit.flags &= ~UnitFlag::ActiveLastTurn;
-            }
-            if (shed) {
-                AddHexOnce(hexes, hex);
-            }
+            unit.flags &= ~UnitFlag::ActiveLastTurn;
         }
-    }
+        if (shed) {
+            AddHexOnce(hexes, hex);
+        }
+    });
     return tally.Paragraph(ReportVerb::Recovered);
 }
 

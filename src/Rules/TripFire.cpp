@@ -96,16 +96,7 @@ bool TripFire::FindTripFire(const Hex& target) {
     if (!IsHexSpotted(target, -1)) {
         return false;
     }
-    std::vector<Hex> candidates;
-    for (int x = std::max(0, target.x - kReach); x <= std::min(Width() - 1, target.x + kReach);
-         ++x) {
-        for (int y = std::max(0, target.y - kReach); y <= std::min(Height() - 1, target.y + kReach);
-             ++y) {
-            if (HexDistance(x, y, target.x, target.y) <= kReach) {
-                candidates.emplace_back(x, y);
-            }
-        }
-    }
+    std::vector<Hex> candidates = HexesWithin(target, kReach);
     // One generator of the call's own, seeded through the clock, shuffles
     // the candidates and draws each one's chance afresh; nothing kept or
     // sent depends on its draws.
@@ -152,15 +143,22 @@ bool TripFire::SetTripFire(const Hex& firing, const Hex& target) {
     return ChooseFiringUnit(firing, target);
 }
 
-void TripFire::ClearTripFireMarks(const Hex& target) {
-    for (int x = std::max(0, target.x - kReach); x <= std::min(Width() - 1, target.x + kReach);
-         ++x) {
-        for (int y = std::max(0, target.y - kReach); y <= std::min(Height() - 1, target.y + kReach);
+std::vector<Hex> TripFire::HexesWithin(const Hex& centre, int reach) const {
+    std::vector<Hex> hexes;
+    for (int x = std::max(0, centre.x - reach); x <= std::min(Width() - 1, centre.x + reach); ++x) {
+        for (int y = std::max(0, centre.y - reach); y <= std::min(Height() - 1, centre.y + reach);
              ++y) {
-            if (HexDistance(x, y, target.x, target.y) <= kReach) {
-                ClearHexFlags(x, y, kTripFired);
+            if (HexDistance(x, y, centre.x, centre.y) <= reach) {
+                hexes.emplace_back(x, y);
             }
         }
+    }
+    return hexes;
+}
+
+void TripFire::ClearTripFireMarks(const Hex& target) {
+    for (const Hex& hex : HexesWithin(target, kReach)) {
+        ClearHexFlags(hex.x, hex.y, kTripFired);
     }
 }
 

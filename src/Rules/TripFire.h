@@ -5,6 +5,7 @@
 // the next; each fire in a row divides the chance of the next by a growing
 // divisor, and a unit that fired is marked so that it fires once.
 #include <cstdint>
+#include <vector>
 
 #include "common/addons/lib/CharString.h"
 #include "src/Base/Hex.h"
@@ -74,6 +75,8 @@ private:
     bool CanHexTripFire(const Hex& hex, const Hex& target);
     bool DrawsTripFire(const Hex& target) const;
     void ClearPendingTripFire();
+    // The hexes of the map within `reach` of the centre, columns outer.
+    std::vector<Hex> HexesWithin(const Hex& centre, int reach) const;
     // The unit at the 1-based stack position; null when none.
     UnitState* StackUnit(const Hex& hex, int position);
     void EndTripFires(const Hex& target);
