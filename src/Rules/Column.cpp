@@ -122,12 +122,12 @@ void Column::ClearColumn() {
     arrivedCount = 0;
 }
 
-bool Column::EnterRoute(const UnitState& unit, const Hex& to) {
+bool Column::EnterRoute(const Item* item, const Hex& to) {
     // The table has its slots and no more: a unit without one stays behind.
     if (routeCount >= kRouteSlots) {
         return false;
     }
-    routeTable[static_cast<std::size_t>(routeCount++)] = {unit.item, to.x, to.y};
+    routeTable[static_cast<std::size_t>(routeCount++)] = {item, to.x, to.y};
     return true;
 }
 
@@ -256,17 +256,13 @@ CharString Column::MoveGroup(UnitSelection& selection, const Hex& to, CharString
     const Hex from = selection.hex;
     // Only units that get a route slot join the move.
     UnitSelection joining(from);
-    std::vector<const UnitState*> units;
+    std::vector<const Item*> items;
     for (int i = 0; i < selection.Size(); ++i) {
         const UnitState* unit = SelectedUnit(selection, i);
-        if (unit != nullptr && routeCount + static_cast<int>(units.size()) < kRouteSlots) {
+        if (unit != nullptr && routeCount + static_cast<int>(items.size()) < kRouteSlots) {
             joining.Add(selection.positions[i]);
-            units.push_back(unit);
+            items.push_back(unit->item);
         }
-    }
-    std::vector<const Item*> items;
-    for (const UnitState* unit : units) {
-        items.push_back(unit->item);
     }
     CharString report;
     const CharString text = MoveUnitsResult(from, joining, to, report);
@@ -274,9 +270,7 @@ CharString Column::MoveGroup(UnitSelection& selection, const Hex& to, CharString
     selection = joining;
     if (text.Length() == 0) {
         for (const Item* item : items) {
-            UnitState entered;
-            entered.item = const_cast<Item*>(item);
-            EnterRoute(entered, to);
+            EnterRoute(item, to);
         }
     }
     return text;

@@ -71,7 +71,7 @@ private:
     void ClearColumn();
     bool InFormation(const UnitState& unit) const;
     // Enters the unit in the route table; false when no slot is left.
-    bool EnterRoute(const UnitState& unit, const Hex& to);
+    bool EnterRoute(const Item* item, const Hex& to);
     bool TakeSelected(const Hex& start, const int* positions, int count, CharString& refusal);
     CharString PlanColumnMove(UnitSelection& selection, bool limit, CharString& moves);
     CharString MoveLeaderGroup(const Hex& from, const Hex& to, CharString& moves);

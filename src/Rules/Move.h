@@ -194,6 +194,9 @@ public:
     // The supply record passes to the force when it has a supply record.
     bool CaptureSupply(UnitState& unit, const Hex& hex, int capturingForce);
     bool HasRetreatHex(const Hex& hex, bool pushedBack);
+    // The skirmishers of `hex` slip away from an attacking force of that
+    // size (under the push-skirmishers rule) to a hex they can be pushed to.
+    bool SkirmishersCanEvade(int attackingForce, const Hex& hex);
 
 protected:
     // Stores the refusal; returns false.

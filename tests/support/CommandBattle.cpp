@@ -32,15 +32,19 @@ const char* const kCommandOrderOfBattle = "2\n"
 std::unique_ptr<Control> MakeCommandBattle(int width, int height) {
     Clock::Fix(Clock::MakeLocalTime(2024, 3, 4, 12, 0));
     std::unique_ptr<Control> engine = MakeSmallBattle(width, height, kCommandOrderOfBattle);
-    ParameterValues& values = engine->parameters.values;
+    UseCommandAllowances(*engine);
+    return engine;
+}
+
+void UseCommandAllowances(Control& engine) {
+    ParameterValues& values = engine.parameters.values;
     values.infantryAllow = 6;
     values.cavalryAllow = 12;
     values.artilleryAllow = 4;
     values.horseAllow = 10;
     values.wagonAllow = 4;
-    engine->side = 0;
-    engine->phase = 0;
-    return engine;
+    engine.side = 0;
+    engine.phase = 0;
 }
 
 UnitState& PutUnit(Control& engine, const char* path, int x, int y, std::uint32_t set,

@@ -23,6 +23,8 @@ extern const char* const kCommandOrderOfBattle;
 // A width x height map of Clear hexes, side 0 in its Movement Phase.
 // Allowances: infantry 6, cavalry 12, artillery 4, horse 10, wagon 4.
 std::unique_ptr<Control> MakeCommandBattle(int width = 6, int height = 6);
+// Those allowances, and side 0 to move in its Movement Phase.
+void UseCommandAllowances(Control& engine);
 
 // Places a unit of the record at the end of the hex's stack with flag bits
 // set and cleared; returns it.

@@ -11,13 +11,14 @@ ToolRun RunTool(const TestHome& home, const std::string& args, ToolErr err) {
     return RunBuiltProgram(home, "garvessa-tool", args, err);
 }
 
-ToolRun RunRulesScript(const TestHome& home, const std::string& scenario,
-                       const std::string& script) {
+ToolRun RunRulesScript(const TestHome& home, const std::string& scenario, const std::string& script,
+                       const std::string& options) {
     home.Write("script.txt", script);
     const std::string path = (home.Path() / "script.txt").string();
     const std::string data = BundledFile("").string();
-    return RunTool(home, "rules run --home '" + data + "' '" + data + "/Scenarios/" + scenario +
-                             "' '" + path + "'");
+    const std::string flags = options.empty() ? "" : options + " ";
+    return RunTool(home, "rules run " + flags + "--home '" + data + "' '" + data + "/Scenarios/" +
+                             scenario + "' '" + path + "'");
 }
 
 ToolRun RunBuiltProgram(const TestHome& home, const std::string& program, const std::string& args,

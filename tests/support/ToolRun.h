@@ -24,8 +24,9 @@ enum class ToolErr {
 ToolRun RunTool(const TestHome& home, const std::string& args, ToolErr err = ToolErr::Apart);
 // `garvessa-tool rules run` on a bundled scenario ("Aldmoor.scn") with the
 // bundled data as home; the script is written into `home` first.
-ToolRun RunRulesScript(const TestHome& home, const std::string& scenario,
-                       const std::string& script);
+// `options` go before the files ("--rules 0x...").
+ToolRun RunRulesScript(const TestHome& home, const std::string& scenario, const std::string& script,
+                       const std::string& options = "");
 // The same for another program of the build's bin/ ("garvessa-shot", ...).
 ToolRun RunBuiltProgram(const TestHome& home, const std::string& program, const std::string& args,
                         ToolErr err = ToolErr::Apart);

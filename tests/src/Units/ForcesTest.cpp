@@ -182,7 +182,7 @@ TEST_F(ForcesTest, ResetEmptiesTheBattleButKeepsMapAndFileNames) {
     engine.aiScriptCount = 3;
     engine.aiScriptSelected = 2;
 
-    engine.Reset();
+    engine.Forces::Reset();
 
     EXPECT_EQ(engine.Width(), 6);
     EXPECT_EQ(engine.Height(), 4);
