@@ -1,19 +1,62 @@
 #include "src/Rules/Scenario.h"
 
+#include <algorithm>
+
+#include "src/Units/UnitRole.h"
+
 Scenario::Scenario() = default;
 
 Scenario::~Scenario() = default;
 
-bool Scenario::NewBattle(std::istream& in, CharString&, List<Hex>&, List<Arrival>&, List<int>&,
-                         List<int>&) {
-    return LoadScenario(in);
+bool Scenario::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes,
+                         List<Arrival>& arrivals, List<int>& released, List<int>& withdrawn) {
+    scanCursor = Hex();
+    ResetMelee();
+    if (!LoadScenario(in)) {
+        return false;
+    }
+    SplitSquadrons();
+    SetInitialWeather();
+    InitialCommandCheck();
+    ReserveReinforcementAmmunition();
+    report = ReinforcementReport(arrivals);
+    report += ReleaseReport(released, hexes);
+    report += WithdrawalReport(withdrawn, hexes);
+    RecomputeAll();
+    ReleaseSpottedFixed(hexes);
+    return true;
 }
 
 bool Scenario::Load(std::istream& in, bool currentFormat) {
-    return ReadBattleFile(in, currentFormat);
+    scanCursor = Hex();
+    ResetMelee();
+    if (!ReadBattleFile(in, currentFormat)) {
+        return false;
+    }
+    SplitSquadrons();
+    return true;
 }
 
-CharString Scenario::NextPhase(List<Hex>& hexes, List<Hex>&, List<Arrival>& arrivals,
-                               List<int>& released, List<int>& withdrawn) {
-    return PhaseReports(hexes, arrivals, released, withdrawn);
+void Scenario::ResetState() {
+    scanCursor = Hex();
+    ResetMelee();
+    Reset();
+}
+
+void Scenario::ResetMelee() {
+    // The melee layer keeps no declaration yet; its reset goes here.
+}
+
+void Scenario::ReserveReinforcementAmmunition() {
+    for (const ReinforcementEntry& entry : reinforcements) {
+        for (const UnitState& unit : entry.stack.units) {
+            const int force = unit.item != nullptr ? unit.item->force : -1;
+            if (!UnitRole::IsArtillery(unit) || force < 0 || force >= MaxForces) {
+                continue;
+            }
+            const int perBattery =
+                Parameters::ForceValue(parameters.values.artilleryResupply, force);
+            ammunition[force] = std::max(0, ammunition[force] - perBattery);
+        }
+    }
 }

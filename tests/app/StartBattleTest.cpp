@@ -46,10 +46,13 @@ TEST_P(StartBattleTest, OpensTheBattleAndShowsItsStatusLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Start, StartBattleTest,
-    testing::Values(StartCase{"OurFirstScenario", "", false, "The Crossing of the Vell",
-                              " 7:00AM June 17 1811, French Turn, Turn 1 of 27"},
-                    StartCase{"MissingScenario", "Missing.scn", false, "", "No battle loaded"},
-                    StartCase{"MissingBattle", "Missing.btl", true, "", "No battle loaded"}),
+    testing::Values(
+        StartCase{"OurFirstScenario", "", false, "The Crossing of the Vell",
+                  " 7:00AM June 17 1811, French Turn, Turn 1 of 27, Day (Visibility: 180 "
+                  "hexes), Fair (Move Cost: 100%, Art. Fire: 100%, Non Art. Fire: "
+                  "100%, Attack Mod: 0%)"},
+        StartCase{"MissingScenario", "Missing.scn", false, "", "No battle loaded"},
+        StartCase{"MissingBattle", "Missing.btl", true, "", "No battle loaded"}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 } // namespace

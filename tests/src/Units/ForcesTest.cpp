@@ -124,7 +124,7 @@ TEST_F(ForcesTest, SetRulesDropsThePhaseWithoutPhasePlay) {
 
 TEST_F(ForcesTest, StatusTextGivesDateSideAndPhase) {
     CharString text;
-    engine.StatusText(text);
+    engine.Forces::StatusText(text);
     EXPECT_STREQ(text.c_str(), "12:00N  January 1 1792, French Turn, Turn 1 of 1");
 
     engine.SetRules(OptionalRule::Phases);
@@ -134,13 +134,13 @@ TEST_F(ForcesTest, StatusTextGivesDateSideAndPhase) {
     engine.lastTurn = 12;
     engine.hour = 13;
     engine.minute = 5;
-    engine.StatusText(text);
+    engine.Forces::StatusText(text);
     EXPECT_STREQ(text.c_str(), " 1:05PM January 1 1792, Allies Defensive Fire Phase, Turn 3 of 12");
 
     SetSecondSideName("Coalition");
     engine.SetRules(OptionalRule::SeparateMelee);
     engine.phase = 3;
-    engine.StatusText(text);
+    engine.Forces::StatusText(text);
     EXPECT_STREQ(text.c_str(), " 1:05PM January 1 1792, Coalition Turn (Melee), Turn 3 of 12");
 }
 

@@ -32,7 +32,7 @@ TEST(ParameterFileTest, TheStandardFileReadsWithItsValuesAndSections) {
     EXPECT_EQ(p.values.duskMinute, 30);
     EXPECT_EQ(p.values.moveCosts[kCavalryClass].terrain[5], 10) << "Cavalry in Marsh";
     EXPECT_EQ(p.values.fatigueMaximum, 900);
-    EXPECT_EQ(p.weather.size(), 3u);
+    EXPECT_EQ(p.weather.size(), 5u);
     EXPECT_TRUE(p.WeatherHasFlag(3, WeatherRecord::kNoCharges));
     EXPECT_TRUE(p.CanFireIndirect('h'));
     EXPECT_FALSE(p.HasBayonet('R'));

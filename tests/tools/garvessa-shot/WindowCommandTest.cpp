@@ -112,10 +112,13 @@ TEST_F(WindowShotTest, QuestionsAreAnsweredAndPrinted) {
 TEST_F(WindowShotTest, TheReportNamesTheScenarioAndTheLauncherIsPrinted) {
     const auto run = Shot("w.png --report -- VellCrossing.scn");
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, "title: The Crossing of the Vell\n"
-                       "status:  7:00AM June 17 1811, French Turn, Turn 1 of 27\n"
-                       "coords: (1, 1)\n"
-                       "launch: trel_start.exe\n");
+    EXPECT_EQ(run.out,
+              "title: The Crossing of the Vell\n"
+              "status:  7:00AM June 17 1811, French Turn, Turn 1 of 27, Day (Visibility: 180 "
+              "hexes), Fair (Move Cost: 100%, Art. Fire: 100%, Non Art. Fire: 100%, Attack "
+              "Mod: 0%)\n"
+              "coords: (1, 1)\n"
+              "launch: trel_start.exe\n");
     EXPECT_EQ(Picture("w.png").size(), QSize(1024, 768));
 }
 

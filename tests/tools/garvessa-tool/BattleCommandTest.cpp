@@ -29,7 +29,7 @@ TEST_F(BattleCommandTest, CheckSumsTheBattleUpInOneLine) {
     EXPECT_EQ(run.out, InHome("Scenarios/Tiny.scn") +
                            ": \"Tiny Crossing\", version 14, 8 x 5 hexes, 7 units on the map, "
                            "1 reinforcement, 2 releases, 1 withdrawal, 2 A/I scripts;  8:00AM "
-                           "May 2 1810, French Turn, Turn 1 of 6\n");
+                           "May 2 1810, French Turn, Turn 1 of 6, Day (Visibility: 180 hexes)\n");
 }
 
 TEST_F(BattleCommandTest, ResaveGoesThroughTheLoadAndSaveChains) {

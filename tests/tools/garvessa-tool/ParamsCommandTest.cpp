@@ -31,7 +31,7 @@ TEST_F(ParamsCommandTest, PrintGivesEveryValueByNameInAFormThatReadsBack) {
             << field.name;
     }
     EXPECT_NE(run.out.find("\nInfantry Allow = 12\n"), std::string::npos);
-    EXPECT_NE(run.out.find("\n1 1800 1 1 0 0 5 10 125 80 60 -20 1 Rain\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\n1 1811 6 17 16 40 5 10 125 80 60 -20 1 Rain\n"), std::string::npos);
     Parameters printed;
     std::istringstream in(run.out);
     std::string error;

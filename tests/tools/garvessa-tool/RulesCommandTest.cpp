@@ -35,7 +35,7 @@ protected:
 TEST_F(RulesCommandTest, StatusGivesTheTextTurnAndMap) {
     const ToolRun run = Rules("status " + InHome("Scenarios/Tiny.scn"));
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, " 8:00AM May 2 1810, French Turn, Turn 1 of 6\n"
+    EXPECT_EQ(run.out, " 8:00AM May 2 1810, French Turn, Turn 1 of 6, Day (Visibility: 180 hexes)\n"
                        "side 0 phase 0 turn 1 of 6\n"
                        "map 8 5\n");
 }
@@ -44,7 +44,7 @@ TEST_F(RulesCommandTest, UnitsListsEveryUnitColumnsOuterInStackOrder) {
     const ToolRun run = Rules("units " + InHome("Scenarios/Tiny.scn"));
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "0 2 1 0 supply 500 0 Down-Right 0x00040000 2 Train\n"
-                       "1 1 1 0 leader 3 0 Up-Right 0x00040000 1.2.1 General Briand\n"
+                       "1 1 1 0 leader 0 0 Up-Right 0x00041000 1.2.1 General Briand\n"
                        "1 1 2 0 infantry 600 0 Up-Right 0x00000000 1.2.2 1er Ligne\n"
                        "1 2 1 0 cavalry 400 0 Up-Right 0x00040000 1.2.3 2e Hussards\n"
                        "1 3 1 0 artillery 8 0 Up-Right 0x00040000 1.2.4 Batterie Fol\n"

@@ -54,7 +54,7 @@ TEST_F(RulesMeleeCommandTest, AMeleeIsDeclaredPredictedAndResolved) {
                        "  | Effective defending force of 447 (actual 560)\n"
                        "  | level -3\n"
                        "7 ok\n"
-                       "  | Loss of 5 to defender and 33 to attacker\n"
+                       "  | Loss of 5 to defender and 30 to attacker\n"
                        "  | Attacker loser\n"
                        "  | Effective attacking force of 109 (actual 550)\n"
                        "  | Effective defending force of 447 (actual 560)\n"

@@ -44,9 +44,9 @@ TEST_F(RulesProcedureCommandTest, AnUnknownProcedureFails) {
     const ToolRun run = Run("procedure undisorder\nprocedure march\n");
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "1 ok\n");
-    EXPECT_EQ(run.err, "garvessa-tool: line 2: unknown procedure 'march' (known: disorder, "
-                       "end-charges, isolation, rally, recover, resupply, rout, routed-move, "
-                       "undisorder)\n");
+    EXPECT_EQ(run.err, "garvessa-tool: line 2: unknown procedure 'march' (known: breastworks, "
+                       "bridge-damage, disorder, end-charges, isolation, rally, recover, recrew, "
+                       "repair-bridges, resupply, rout, routed-move, undisorder, weather)\n");
     EXPECT_EQ(Run("procedure\n").err, "garvessa-tool: line 1: procedure needs NAME\n");
 }
 

@@ -124,13 +124,13 @@ TEST_F(RulesUnitCommandsTest, OurScenariosUnitsTurnReformAndDetachButNotTheEnemy
               "(Bercelle-Sauve)\n"
               "16 15 2 0 infantry 413 9 Up-Left 0x080c0000 1.2.2.3.2.2 1er Btn, 5e Ligne "
               "(Bercelle-Sauve)\n"
-              "16 15 3 0 leader 4 0 Up-Left 0x00040000 1.2.2.3.2.1 General de Brigade Belcour\n"
+              "16 15 3 0 leader 4 0 Up-Left 0x00041000 1.2.2.3.2.1 General de Brigade Belcour\n"
               "16 29 1 0 cavalry 340 0 Up-Right 0x01040000 1.2.2.4.3 2e Hussards\n"
               "17 30 1 0 cavalry 95 0 Up-Right 0x02040000 1.2.2.4.2 1er Chasseurs a Cheval\n"
               "17 30 2 0 cavalry 95 0 Up-Right 0x02040000 1.2.2.4.2 1er Chasseurs a Cheval\n"
               "17 30 3 0 cavalry 95 0 Up-Right 0x02040000 1.2.2.4.2 1er Chasseurs a Cheval\n"
               "17 30 4 0 cavalry 95 0 Up-Right 0x08040000 1.2.2.4.2 1er Chasseurs a Cheval\n"
-              "17 30 5 0 leader 4 0 Up-Right 0x00040000 1.2.2.4.1 General de Brigade Marsaud\n");
+              "17 30 5 0 leader 5 0 Up-Right 0x00040000 1.2.2.4.1 General de Brigade Marsaud\n");
 }
 
 TEST_F(RulesUnitCommandsTest, AVerbWithBadOperandsEndsTheRun) {

@@ -1,0 +1,100 @@
+// The shell's Next/Previous unit: a cursor that walks the map column by
+// column and stops at the next hex of the side to move with a unit that can
+// still act in the phase.
+#include <algorithm>
+
+#include "src/Rules/Scenario.h"
+#include "src/Units/UnitRole.h"
+#include "src/util/HexGeometry.h"
+
+Hex Scenario::NextActiveHex(bool moving) {
+    Hex hex = scanCursor;
+    for (;;) {
+        if (hex == Hex()) {
+            hex = Hex(0, 0);
+        } else if (hex.y + 1 < Height()) {
+            ++hex.y;
+        } else if (hex.x + 1 < Width()) {
+            hex = Hex(hex.x + 1, 0);
+        } else {
+            scanCursor = Hex();
+            return scanCursor;
+        }
+        if (!InBounds(hex.x, hex.y)) {
+            scanCursor = Hex();
+            return scanCursor;
+        }
+        if (HexCanAct(hex, moving)) {
+            scanCursor = hex;
+            return hex;
+        }
+    }
+}
+
+Hex Scenario::PreviousActiveHex(bool moving) {
+    Hex hex = scanCursor;
+    for (;;) {
+        if (hex == Hex()) {
+            hex = Hex(Width() - 1, Height() - 1);
+        } else if (hex.y > 0) {
+            --hex.y;
+        } else if (hex.x > 0) {
+            hex = Hex(hex.x - 1, Height() - 1);
+        } else {
+            scanCursor = Hex();
+            return scanCursor;
+        }
+        if (!InBounds(hex.x, hex.y)) {
+            scanCursor = Hex();
+            return scanCursor;
+        }
+        if (HexCanAct(hex, moving)) {
+            scanCursor = hex;
+            return hex;
+        }
+    }
+}
+
+bool Scenario::HexCanAct(const Hex& hex, bool moving) {
+    if (stacks(hex.x, hex.y).IsEmpty() || SideOfHex(hex.x, hex.y) != side) {
+        return false;
+    }
+    if (phase == 3) {
+        return CanDeclareMeleeFrom(hex);
+    }
+    for (UnitState& unit : stacks(hex.x, hex.y)) {
+        if (CanActInPhase(unit, hex, moving)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Scenario::CanActInPhase(UnitState& unit, const Hex& hex, bool moving) {
+    if (phase == 0 && moving) {
+        return unit.value20 == 0 && CheckUnitCanMove(unit);
+    }
+    // Otherwise a combat unit that can fire at some enemy hex in its reach.
+    if (!UnitRole::IsCombatUnit(unit)) {
+        return false;
+    }
+    const int reach = WeaponMaxRange(unit);
+    const int enemy = OtherSide(side);
+    for (int x = std::max(0, hex.x - reach); x <= std::min(Width() - 1, hex.x + reach); ++x) {
+        for (int y = std::max(0, hex.y - reach); y <= std::min(Height() - 1, hex.y + reach); ++y) {
+            const Hex target(x, y);
+            if (!stacks(x, y).IsEmpty() && SideOfHex(x, y) == enemy &&
+                HexDistance(hex, target) <= reach && CanUnitFireAt(unit, hex, target, false)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Scenario::CanDeclareMeleeFrom(const Hex&) {
+    // A hex can act in the Melee phase when a melee can be declared from it
+    // and a unit can join; the scan must leave the melee the player is
+    // declaring (and its marks) as it found it. The melee layer answers this.
+    return false;
+}

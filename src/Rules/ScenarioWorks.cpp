@@ -1,0 +1,204 @@
+// The works of a player turn's start: breastworks finished, bridges repaired
+// or damaged at random, and guns without crew taken over by nearby infantry.
+#include <algorithm>
+#include <string>
+
+#include "common/addons/lib/RandomSource.h"
+#include "src/Rules/ProcedureReport.h"
+#include "src/Rules/RedrawHexes.h"
+#include "src/Rules/Scenario.h"
+#include "src/Units/UnitRole.h"
+#include "src/util/Dice.h"
+
+namespace {
+
+constexpr int kWholeBridge = 200;
+
+} // namespace
+
+bool Scenario::BreastworksDone(const UnitState& unit) const {
+    const double chance = parameters.values.breastworksChance / 100.0;
+    for (int draw = 0; draw < unit.strength; ++draw) {
+        if (RandomUniform(false) <= chance) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CharString Scenario::BuildBreastworks(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
+    UnitReportList lines = UnitReportList::Indented();
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
+            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
+                continue;
+            }
+            for (UnitState& unit : stacks(x, y)) {
+                if (!unit.Has(UnitFlag::MakingBreastworks) || !BreastworksDone(unit)) {
+                    continue;
+                }
+                const Direction facing = unit.facing;
+                AddBreastworks(x, y, DirectionSet(facing.Value()));
+                for (UnitState& other : stacks(x, y)) {
+                    if (other.Has(UnitFlag::MakingBreastworks) && other.facing == facing) {
+                        other.flags &= ~UnitFlag::MakingBreastworks;
+                    }
+                    AdjustForMoveFatigue(other, IsNight(), false);
+                }
+                lines.Add(unit, x, y);
+                redraw.Add(Hex(x, y));
+                break;
+            }
+        }
+    }
+    return lines.Text("**** Units constructed breastworks ****\n");
+}
+
+Hex Scenario::RepairTarget(const UnitState& unit, const Hex& hex) const {
+    // The hex the unit faces first; a formed unit also reaches the next front
+    // hex clockwise (as the repair order allows), a skirmisher any neighbour.
+    auto damaged = [&](Direction d, Hex& out) {
+        return Neighbour(d, hex.x, hex.y, out) && bridges(out.x, out.y).direction.IsValid() &&
+               bridges(out.x, out.y).strength < kWholeBridge;
+    };
+    Hex target;
+    if (damaged(unit.facing, target)) {
+        return target;
+    }
+    for (Direction d = Direction::Up; d.IsValid(); d.Next()) {
+        if ((UnitRole::IsSkirmisher(unit) || unit.facing.IsSameOrNextClockwise(d)) &&
+            damaged(d, target)) {
+            return target;
+        }
+    }
+    return Hex();
+}
+
+void Scenario::StopRepairing(UnitState& unit, const Hex& hex, RedrawHexes& redraw) {
+    unit.flags &= ~UnitFlag::RepairingBridge;
+    AdjustForMoveFatigue(unit, IsNight(), false);
+    redraw.Add(hex);
+}
+
+bool Scenario::RepairsBridge(UnitState& unit, const Hex& hex, RedrawHexes& redraw) {
+    const Hex target = RepairTarget(unit, hex);
+    if (target == Hex()) {
+        StopRepairing(unit, hex, redraw);
+        return false;
+    }
+    if (!UnitRole::IsInGoodOrder(unit) || SideOfHex(target.x, target.y) == OtherSide(side)) {
+        return false;
+    }
+    BridgeRecord& bridge = bridges(target.x, target.y);
+    bridge.strength += std::max(1, unit.strength / 25);
+    if (bridge.strength >= kWholeBridge) {
+        bridge.strength = kWholeBridge;
+        StopRepairing(unit, hex, redraw);
+    }
+    redraw.Add(target);
+    return true;
+}
+
+CharString Scenario::RepairBridges(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
+    UnitReportList lines = UnitReportList::Indented();
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
+            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
+                continue;
+            }
+            for (UnitState& unit : stacks(x, y)) {
+                if (unit.Has(UnitFlag::RepairingBridge) && RepairsBridge(unit, Hex(x, y), redraw)) {
+                    lines.Add(unit, x, y);
+                }
+            }
+        }
+    }
+    // A bridge made whole late in the scan stops the units that worked on it
+    // earlier.
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
+            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
+                continue;
+            }
+            for (UnitState& unit : stacks(x, y)) {
+                if (unit.Has(UnitFlag::RepairingBridge) && RepairTarget(unit, Hex(x, y)) == Hex()) {
+                    StopRepairing(unit, Hex(x, y), redraw);
+                }
+            }
+        }
+    }
+    return lines.Text("**** Units repaired bridges ****\n");
+}
+
+CharString Scenario::RandomBridgeDamage(List<Hex>& hexes) {
+    const int most = parameters.values.bridgeDamageValue;
+    if (most == 0 || RandomUniform(false) >= 0.5) {
+        return CharString();
+    }
+    RandomSource pick;
+    Hex chosen;
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
+            if (bridges(x, y).strength >= 1 && pick.Pick()) {
+                chosen = Hex(x, y);
+            }
+        }
+    }
+    if (chosen == Hex()) {
+        return CharString();
+    }
+    BridgeRecord& bridge = bridges(chosen.x, chosen.y);
+    const int before = bridge.strength;
+    const int damage = std::min(before, static_cast<int>(RandomUniform(false) * most) + 1);
+    if (damage <= 0) {
+        return CharString();
+    }
+    if (damage == before) {
+        EliminateHex(chosen.x, chosen.y);
+    }
+    bridge.strength = before - damage;
+    RedrawHexes(hexes, Width(), Height()).Add(chosen);
+    return "Random bridge damage" + LocationText(chosen.x, chosen.y) +
+           CharString(std::string_view(" - " + std::to_string(damage) + " Points\n"));
+}
+
+bool Scenario::RecrewedHere(const Hex& hex) const {
+    if (HexHasInfantry(hex.x, hex.y)) {
+        return true;
+    }
+    for (Direction d = Direction::Up; d.IsValid(); d.Next()) {
+        Hex n;
+        if (Neighbour(d, hex.x, hex.y, n) && !stacks(n.x, n.y).IsEmpty() &&
+            SideOfHex(n.x, n.y) == side && HexHasInfantry(n.x, n.y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CharString Scenario::RecrewBatteries(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
+    int checked = 0;
+    int recrewed = 0;
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
+            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
+                continue;
+            }
+            for (UnitState& unit : stacks(x, y)) {
+                if (!unit.Has(UnitFlag::Uncrewed) || UnitRole::SideOf(unit) != side) {
+                    continue;
+                }
+                ++checked;
+                if (RecrewedHere(Hex(x, y))) {
+                    RecrewBattery(unit);
+                    ++recrewed;
+                    redraw.Add(Hex(x, y));
+                }
+            }
+        }
+    }
+    return BatteriesParagraph(recrewed, checked);
+}
