@@ -73,6 +73,11 @@ ApplWindow::ApplWindow(const StartArguments& args)
 
 ApplWindow::~ApplWindow() {
     DetachOptions();
+    // The view and the panel read the engine: they go first.
+    delete view_;
+    view_ = nullptr;
+    delete hexInfo_;
+    hexInfo_ = nullptr;
 }
 
 bool ApplWindow::OnCreate() {
@@ -162,7 +167,7 @@ void ApplWindow::HidePanels() {}
 void ApplWindow::OnBattleLoaded() {
     ResetBattleView();
     HidePanels();
-    SetTitleFromBattle();
+    SetTitleFromBattle(false);
     UpdateStatusLine();
     RefreshHexPanels();
 }
@@ -170,7 +175,7 @@ void ApplWindow::OnBattleLoaded() {
 bool ApplWindow::ShowInitialView() {
     ResetBattleView();
     UpdateTurnMenu();
-    SetTitleFromBattle();
+    SetTitleFromBattle(true);
     UpdateStatusLine();
     RefreshHexPanels();
     return true;
@@ -185,8 +190,8 @@ void ApplWindow::ResetBattleView() {
     stackSelection_.clear();
 }
 
-void ApplWindow::SetTitleFromBattle() {
-    if (campaign_) {
+void ApplWindow::SetTitleFromBattle(bool campaignTitle) {
+    if (campaignTitle && campaign_) {
         setWindowTitle("Campaign Game");
         return;
     }

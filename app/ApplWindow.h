@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Control;
@@ -170,7 +171,8 @@ private:
     bool OpenStartBattle();
     void Relayout();
     void ResetBattleView();
-    void SetTitleFromBattle();
+    // The scenario's name; with `campaignTitle` a campaign battle's title.
+    void SetTitleFromBattle(bool campaignTitle);
     void ApplyCursorSize(int size);
     void DetachOptions();
     void OnToggleContinuousMode();
@@ -190,6 +192,8 @@ private:
     MapStatus* status_ = nullptr;
     XCToolBar* toolBar_ = nullptr;
     std::vector<int> stackSelection_;
+    // The Next command the turn menu last replaced and its new one (0, 0 before).
+    std::pair<int, int> turnMenuSwap_{0, 0};
 
     bool fireState_ = true;
     bool savedFireState_ = true;

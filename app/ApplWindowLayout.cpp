@@ -54,8 +54,9 @@ void ApplWindow::BuildToolBar() {
     Shell().toolBarHeight = metrics.height;
     Shell().toolBarButtonWidth = metrics.buttonWidth;
     toolBar_->setVisible(!fullScreen_);
-    if (QAction* next = MainMenu::FindAction(menuBar(), kPhaseNext); next && next->text() == "Next")
-        toolBar_->ReplaceCommand(kTurnNext, kPhaseNext);
+    // A new bar's Next button follows the turn menu as the old one did.
+    if (turnMenuSwap_.first != 0)
+        toolBar_->ReplaceCommand(turnMenuSwap_.first, turnMenuSwap_.second);
 }
 
 void ApplWindow::DestroyToolBar() {
@@ -114,6 +115,7 @@ void ApplWindow::UpdateTurnMenu() {
         next->setData(to);
         next->setText("Next");
     }
+    turnMenuSwap_ = {from, to};
     if (toolBar_ != nullptr)
         toolBar_->ReplaceCommand(from, to);
     menuBar()->update();

@@ -49,14 +49,15 @@ void ApplWindow::RegisterOptions() {
     o.smooth.SetOnChange([&view](bool, bool value, bool) { view.SetSmoothScrolling(value); });
     o.toolBarType.SetOnChange([this](auto, auto value, bool first) {
         const int size = ToolBarSize(value);
-        if (first)
+        // Before the bar is built (a later window's load) the value is only stored.
+        if (first || toolBar_ == nullptr)
             GetProcessState().shellState.toolBarSize = size;
         else
             SetToolBarType(size);
     });
     o.toolBarCategory.SetOnChange([this](auto, auto value, bool first) {
         const int category = std::clamp(static_cast<int>(value), -1, 6);
-        if (first)
+        if (first || toolBar_ == nullptr)
             GetProcessState().shellState.toolBarCategory = category;
         else
             SetToolBarCategory(category);

@@ -24,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -32,15 +34,20 @@ using GameOptions::Options;
 using testing_support::FakeKeyState;
 using testing_support::FakePrompter;
 
-// A view that counts its whole redraws.
+// A view that counts its whole redraws and, as it goes, reads its engine.
 class CountingDraw : public Draw {
 public:
-    CountingDraw(Control* engine, QWidget* parent) : Draw(engine, parent) {}
+    CountingDraw(Control* engine, QWidget* parent) : Draw(engine, parent), engine_(engine) {}
+    ~CountingDraw() override { lastTitle = engine_->title.c_str(); }
+    static inline std::string lastTitle;
     void RedrawAll() override {
         ++redraws;
         Draw::RedrawAll();
     }
     int redraws = 0;
+
+private:
+    Control* engine_;
 };
 
 // The main window with the counting view, counting its layouts.
@@ -191,6 +198,22 @@ TEST_F(ApplWindowTest, TheTurnMenuSwapsNextBetweenTurnAndPhasePlay) {
     EXPECT_EQ(w.ToolBar()->CommandAt(next), 202);
 }
 
+TEST_F(ApplWindowTest, ARebuiltToolBarKeepsTheNextCommandOfTheTurnMenu) {
+    CountingWindow& w = Make();
+    const struct {
+        std::uint32_t rules;
+        int command;
+    } plays[] = {{0, 202}, {OptionalRule::Phases, 201}};
+    for (const auto& play : plays) {
+        w.Engine().SetRules(play.rules);
+        w.UpdateTurnMenu();
+        Options().toolBarCategory.Set(GameOptions::ToolBarStaticAll);
+        EXPECT_EQ(w.ToolBar()->CommandAt(0), play.command) << play.rules;
+        Options().toolBarCategory.Set(GameOptions::ToolBarAll);
+        EXPECT_EQ(w.ToolBar()->CommandAt(32), play.command) << play.rules;
+    }
+}
+
 TEST_F(ApplWindowTest, CtrlInvertsTheMoveFireStateUnlessAltGrIsHeldToo) {
     FakeKeyState keys;
     CountingWindow& w = Make();
@@ -322,6 +345,28 @@ TEST_F(ApplWindowTest, RegistersTheOptionsOnceAndLeavesNoCallbackBehind) {
     Make();
     EXPECT_EQ(GameOptions::TheRegistry().Count(), GameOptions::OptionCount);
     EXPECT_EQ(window->Panel()->Position(), 0);
+    // Its load builds no bar before the window's own.
+    EXPECT_EQ(window->centralWidget()->findChildren<XCToolBar*>(Qt::FindDirectChildrenOnly).size(),
+              1);
+}
+
+TEST_F(ApplWindowTest, ACampaignBattleIsTitledSoOnlyInItsInitialView) {
+    SetHomeDirectory(testing_support::BundledFile("").string());
+    StartArguments args;
+    args.campaign = true;
+    CountingWindow& w = Shown(args);
+    EXPECT_EQ(w.windowTitle(), "Campaign Game");
+    w.OnBattleLoaded();
+    EXPECT_EQ(w.windowTitle(), "The Crossing of the Vell");
+    w.ShowInitialView();
+    EXPECT_EQ(w.windowTitle(), "Campaign Game");
+}
+
+TEST_F(ApplWindowTest, TheViewGoesBeforeTheEngine) {
+    SetHomeDirectory(testing_support::BundledFile("").string());
+    Shown();
+    window.reset();
+    EXPECT_EQ(CountingDraw::lastTitle, "The Crossing of the Vell");
 }
 
 TEST_F(ApplWindowTest, NoStartActionOpensNothing) {

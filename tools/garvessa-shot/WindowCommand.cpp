@@ -122,7 +122,11 @@ std::string Parse(const shot::Args& args, Request& request) {
 struct Scratch {
     fs::path folder;
     Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "garvessa-shot-XXXXXX").string();
+        std::error_code ec;
+        const fs::path temp = fs::temp_directory_path(ec);
+        if (ec)
+            return;
+        std::string pattern = (temp / "garvessa-shot-XXXXXX").string();
         if (::mkdtemp(pattern.data()))
             folder = pattern;
     }
@@ -172,6 +176,9 @@ int Window(const shot::Args& args) {
         return shot::Fail(why);
     if (std::string(SnapshotFormat(request.out)) != "PNG")
         return shot::Fail("the window is written as a .png file: " + request.out);
+    // Without a folder of its own the window would load and save the user's profile.
+    if (TheScratch().folder.empty())
+        return shot::Fail("no temporary folder for a fresh profile");
 
     // The profile the window loads its options from.
     platform::ProfileStore profile(UserProfileFile());

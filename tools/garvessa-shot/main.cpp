@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
     });
     if (const cli::Command* command = shot::Registry().Find(args); command && command->prepare)
         command->prepare(shot::Args(args.begin() + 1, args.end()));
-    QApplication app(argc, argv);
+    // Qt is given the program's name alone: the arguments are the tool's and
+    // the window's command line, and an option of Qt's own among them
+    // ("-platform", "-reverse") would change how the pictures are drawn.
+    static int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     return shot::Registry().Run(args);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -143,6 +145,29 @@ TEST_F(WindowShotTest, BadRequestsFailWithOneLine) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << c.args << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << run.err;
     }
+    EXPECT_FALSE(fs::exists(home.Path() / "w.png"));
+}
+
+TEST_F(WindowShotTest, QtTakesNoneOfTheArguments) {
+    // A Qt option among the window's arguments is one more letter group of
+    // the command line, not a platform to start.
+    const auto run = Shot("w.png --report -- -l -platform xcb -reverse");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "title: Garvessa");
+    EXPECT_EQ(Picture("w.png").size(), QSize(1024, 768));
+}
+
+TEST_F(WindowShotTest, WithoutATemporaryFolderNoProfileIsTouched) {
+    const fs::path config = home.Path() / "config";
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("TMPDIR", (home.Path() / "no-such-folder").c_str(), 1);
+    const auto run = Shot("w.png --option info=2 -- -l");
+    ::unsetenv("TMPDIR");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.err.find("temporary folder"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_FALSE(fs::exists(config));
     EXPECT_FALSE(fs::exists(home.Path() / "w.png"));
 }
 
