@@ -201,8 +201,11 @@ DirectionSet Retreat::AllowedRetreatDirections(const UnitSelection& selection) c
 }
 
 Hex Retreat::BestScoredNeighbour(const Hex& hex, int side, DirectionSet set) const {
-    RandomSource source;
     Hex best;
+    if (!InBounds(hex.x, hex.y)) {
+        return best;
+    }
+    RandomSource source;
     int bestScore = 0;
     for (Direction d = Direction::Up; d.IsValid(); d.Next()) {
         Hex to;

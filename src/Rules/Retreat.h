@@ -82,10 +82,13 @@ private:
     // Step one of a retreat: the selected units that cannot leave are
     // eliminated and leave the selection; the report's first part.
     CharString EliminateUnitsThatCannotLeave(const Hex& hex, UnitSelection& selection);
-    // Takes one man from a combat unit of the selection picked at random; a
-    // unit left without men is eliminated and named in `list`. False when the
-    // selection holds no combat unit.
-    bool TakeOneMan(const Hex& hex, UnitSelection& selection, CharString& list);
+    // Under rules bit 0x20: men are taken until slot 26 gives a hex, (-1, -1)
+    // when no combat unit is left; `lost` counts them.
+    Hex TakeMenUntilHex(const Hex& hex, UnitSelection& selection, bool towardRelated,
+                        CharString& list, long long& lost);
+    long long NextOpening(const Hex& hex, long long points) const;
+    bool TakeMen(const Hex& hex, UnitSelection& selection, long long& points, long long opening,
+                 CharString& list, long long& lost, bool& unitLost);
     // Steps into `to`, capturing what the enemy has there.
     void StepInto(Hex& hex, UnitSelection& selection, const Hex& to);
 };

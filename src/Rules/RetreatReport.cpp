@@ -1,6 +1,10 @@
 // Moving a stack that gives ground, and the units it loses on the way.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "common/addons/lib/ProcessState.h"
 
 #include "src/Base/Phase.h"
 #include "src/Rules/Retreat.h"
@@ -16,6 +20,25 @@ constexpr int kCapturedLeader = 2;
 // The mark of a unit that has made opportunity fire: a pushed-back unit may
 // fire again.
 constexpr std::uint32_t kOpportunityFireMark = 0x20000000;
+
+// Advances the global stream by n draws at once: the n-th power of its
+// linear congruential step, by squaring.
+void SkipStreamDraws(std::uint64_t n) {
+    RandomSC& stream = GetProcessState().randomSC;
+    std::uint32_t a = 1103515245u;
+    std::uint32_t c = 12345u;
+    std::uint32_t totalA = 1;
+    std::uint32_t totalC = 0;
+    for (; n > 0; n >>= 1) {
+        if ((n & 1) != 0) {
+            totalA *= a;
+            totalC = totalC * a + c;
+        }
+        c *= a + 1;
+        a *= a;
+    }
+    stream.SetSeed(totalA * stream.Seed() + totalC);
+}
 
 } // namespace
 
@@ -46,6 +69,9 @@ CharString Retreat::EliminateUnitsThatCannotLeave(const Hex& hex, UnitSelection&
 // retreat, as it spares them the capture that follows.
 CharString Retreat::RetreatWithReport(Hex& hex, UnitSelection& selection, int steps,
                                       bool meleeRetreat) {
+    if (!InBounds(hex.x, hex.y)) {
+        return CharString();
+    }
     selection.hex = hex;
     DropMissingSelected(selection);
     CharString report = EliminateUnitsThatCannotLeave(hex, selection);
@@ -56,14 +82,12 @@ CharString Retreat::RetreatWithReport(Hex& hex, UnitSelection& selection, int st
     const bool spared = meleeRetreat && (rules & OptionalRule::NoMeleeEliminations) != 0;
     const bool partial = (rules & OptionalRule::PartialRetreats) != 0 && !spared;
     CharString list;
-    int lost = 0;
+    long long lost = 0;
     for (int step = 0; step < steps && selection.Size() > 0; ++step) {
         Hex next =
             ChooseRetreatHex(hex, selection.positions, selection.Size(), !meleeRetreat, false);
-        while (partial && !InBounds(next.x, next.y) && TakeOneMan(hex, selection, list)) {
-            ++lost;
-            next =
-                ChooseRetreatHex(hex, selection.positions, selection.Size(), !meleeRetreat, false);
+        if (partial && !InBounds(next.x, next.y)) {
+            next = TakeMenUntilHex(hex, selection, !meleeRetreat, list, lost);
         }
         if (!InBounds(next.x, next.y)) {
             // With nobody left the names of the men's units stand.
@@ -85,31 +109,97 @@ CharString Retreat::RetreatWithReport(Hex& hex, UnitSelection& selection, int st
     return report;
 }
 
-// A uniform pick: the k-th combat unit replaces the choice when a fresh draw
-// falls below 1/k.
-bool Retreat::TakeOneMan(const Hex& hex, UnitSelection& selection, CharString& list) {
+// Men are taken one at a time until slot 26 gives a hex. Between losses of
+// whole units only the stack points change, and they can open a neighbour
+// only by falling to its room; slot 26 is asked again only then, and a lone
+// unit loses the men in between at once. So the work stays bounded by the
+// number of units, whatever their strengths.
+Hex Retreat::TakeMenUntilHex(const Hex& hex, UnitSelection& selection, bool towardRelated,
+                             CharString& list, long long& lost) {
+    long long points = HexStackPointsSelected(hex, selection);
+    long long opening = NextOpening(hex, points);
+    for (;;) {
+        bool unitLost = false;
+        if (!TakeMen(hex, selection, points, opening, list, lost, unitLost)) {
+            return Hex();
+        }
+        if (unitLost || points <= opening) {
+            const Hex next =
+                ChooseRetreatHex(hex, selection.positions, selection.Size(), towardRelated, false);
+            if (InBounds(next.x, next.y)) {
+                return next;
+            }
+            opening = NextOpening(hex, points);
+        }
+    }
+}
+
+// The most stack points below `points` with which the selection would fit
+// into a neighbour it does not fit now; below zero when there is none.
+long long Retreat::NextOpening(const Hex& hex, long long points) const {
+    const int enemy = OtherSide(SideOfHex(hex.x, hex.y));
+    long long best = -1;
+    for (Direction d = Direction::Up; d.IsValid(); d.Next()) {
+        Hex to;
+        if (!Neighbour(d, hex.x, hex.y, to)) {
+            continue;
+        }
+        const long long room = static_cast<long long>(parameters.values.maxStacking) -
+                               (IsSideHex(to, enemy) ? 0 : HexStackPoints(to));
+        if (room < points && room > best) {
+            best = room;
+        }
+    }
+    return best;
+}
+
+// One man from a combat unit picked uniformly (the k-th replaces the choice
+// when a fresh draw falls below 1/k); a lone unit loses at once the men down
+// to `opening`, with its draws passed over. A unit left without men is
+// eliminated and named in `list`. False when no combat unit is selected.
+bool Retreat::TakeMen(const Hex& hex, UnitSelection& selection, long long& points,
+                      long long opening, CharString& list, long long& lost, bool& unitLost) {
     std::vector<UnitState*> units = SelectedUnits(selection);
     UnitState* chosen = nullptr;
     int k = 0;
     for (UnitState* unit : units) {
-        if (!IsCombatUnit(*unit)) {
-            continue;
-        }
-        ++k;
-        if (RandomUniform(false) < 1.0 / k) {
+        if (IsCombatUnit(*unit)) {
+            ++k;
             chosen = unit;
         }
     }
-    if (chosen == nullptr) {
+    if (k == 0) {
         return false;
     }
-    --chosen->strength;
-    RecordCasualties(chosen->item, hex.x, hex.y, 1, false, false);
+    long long men = 1;
+    if (k > 1) {
+        k = 0;
+        for (UnitState* unit : units) {
+            if (IsCombatUnit(*unit) && RandomUniform(false) < 1.0 / ++k) {
+                chosen = unit;
+            }
+        }
+    } else {
+        UnitState one = *chosen;
+        one.strength = 1;
+        const long long perMan = std::max(1, UnitStackPoints(one));
+        men = std::max(1LL, (points - opening + perMan - 1) / perMan);
+        men = std::min<long long>(men, std::max(chosen->strength, 1));
+        SkipStreamDraws(static_cast<std::uint64_t>(men));
+    }
+    // A unit already at 0 has no man to give.
+    men = std::min<long long>(men, std::max(chosen->strength, 0));
+    const int before = UnitStackPoints(*chosen);
+    chosen->strength -= static_cast<int>(men);
+    points -= before - UnitStackPoints(*chosen);
+    lost += men;
+    RecordCasualties(chosen->item, hex.x, hex.y, static_cast<int>(men), false, false);
     if (chosen->strength <= 0) {
         list += CommanderName(*chosen) + "\n";
         std::erase(units, chosen);
         EliminateUnit(chosen, hex.x, hex.y);
         RewriteSelection(selection, units);
+        unitLost = true;
     }
     return true;
 }

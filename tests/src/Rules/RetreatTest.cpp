@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/addons/lib/ProcessState.h"
+#include "common/addons/lib/RandomSC.h"
 #include "common/addons/lib/RandomSource.h"
 #include "platform/clock/Clock.h"
 #include "src/Base/MapCell.h"
 #include "src/Units/OptionalRules.h"
+#include "src/util/Dice.h"
 #include "src/util/HexGeometry.h"
 #include "tests/support/BattleFixtures.h"
 #include "tests/support/CommandBattle.h"
@@ -463,6 +466,85 @@ TEST_F(RetreatTest, PartialRetreatsStopWhenNoCombatUnitIsLeft) {
               "5 lost due to overstacking or ZOC\n\n");
     EXPECT_EQ(Count(5, 5), 0);
     EXPECT_EQ(ListCount(engine->eliminated), 2);
+}
+
+// A lone unit gives its men in one go, with the stream's draws passed over
+// as if taken one by one.
+TEST_F(RetreatTest, PartialRetreatsOfAHugeUnitEndWithoutAManByManLoop) {
+    struct Case {
+        int strength;
+        int roomTaken; // stack points of the own hex behind
+        const char* report;
+        int left;
+    };
+    const std::vector<Case> cases = {
+        {2000000000, 0,
+         "Units that could not retreat out of ZOC and were eliminated:\n1er Ligne\n"
+         "2000000000 lost due to overstacking or ZOC\n\n",
+         0},
+        {100000, 0,
+         "Units that could not retreat out of ZOC and were eliminated:\n1er Ligne\n"
+         "100000 lost due to overstacking or ZOC\n\n",
+         0},
+        {1000000, 1000, "999500 lost due to overstacking or ZOC\n\n", 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strength);
+        engine = MakeCommandBattle(12, 12);
+        engine->rules = WeakZoc | OptionalRule::PartialRetreats;
+        Hex hex(5, 5);
+        PutUnit(*engine, "1.2", hex.x, hex.y).strength = c.strength;
+        EnemyFacing(hex, Direction::Up);
+        if (c.roomTaken > 0) {
+            WallIn(hex, {Direction::Up, Direction::Down});
+            const Hex down = Next(hex, Direction::Down);
+            PutUnit(*engine, "1.3", down.x, down.y).strength = c.roomTaken;
+        } else {
+            WallIn(hex, {Direction::Up});
+        }
+        SetRandomSeed(12345, false);
+        EXPECT_EQ(RetreatAll(hex), c.report);
+        EXPECT_EQ(engine->CasualtiesAt(5, 5, 1), c.strength - c.left);
+        if (c.left > 0) {
+            EXPECT_EQ(Unit(hex.x, hex.y, 2).strength, c.left);
+        }
+        if (c.strength == 100000) {
+            RandomSC oneByOne(12345);
+            for (int i = 0; i < c.strength; ++i) {
+                oneByOne.next();
+            }
+            EXPECT_EQ(GetProcessState().randomSC.Seed(), oneByOne.Seed());
+        }
+    }
+}
+
+TEST_F(RetreatTest, PartialRetreatsTakeNoManFromAUnitWithoutMen) {
+    Hex hex(5, 5);
+    PutUnit(*engine, "1.2", hex.x, hex.y).strength = 0;
+    PutUnit(*engine, "1.2", hex.x, hex.y).strength = 0;
+    EnemyFacing(hex, Direction::Up);
+    WallIn(hex, {Direction::Up});
+    engine->rules |= OptionalRule::PartialRetreats;
+    EXPECT_EQ(RetreatAll(hex), "Units that could not retreat out of ZOC and were eliminated:\n"
+                               "1er Ligne\n1er Ligne\n");
+    EXPECT_EQ(engine->CasualtiesAt(5, 5, 1), 0);
+    EXPECT_EQ(Count(5, 5), 0);
+}
+
+TEST_F(RetreatTest, OffTheMapNothingRetreats) {
+    PutUnit(*engine, "1.2", 0, 0);
+    for (const Hex& off : {Hex(-1, -1), Hex(12, 3), Hex(3, 12), Hex(-5, 0)}) {
+        SCOPED_TRACE(std::to_string(off.x) + " " + std::to_string(off.y));
+        UnitSelection selection(off);
+        selection.Add(1);
+        Hex at = off;
+        EXPECT_EQ(engine->RetreatWithReport(at, selection, 1, false), "");
+        EXPECT_FALSE(engine->PushBackStep(at, selection));
+        EXPECT_EQ(at, off);
+        EXPECT_EQ(engine->BestScoredNeighbour(off, 0, DirectionSet(0x3F)), Hex());
+        EXPECT_EQ(engine->CentreOfRelatedUnits(off, 7, Record(*engine, "1"), 0), Hex());
+    }
+    EXPECT_EQ(Count(0, 0), 1);
 }
 
 TEST_F(RetreatTest, RetreatIntoLeadersAndSupplyCapturesThem) {
