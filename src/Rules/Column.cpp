@@ -116,6 +116,7 @@ void Column::ClearColumn() {
     formationHexes.clear();
     aheadHexes.clear();
     handledHexes.clear();
+    queuedHexes_.clear();
     formationMoved = nullptr;
     routeKind = kNoRoute;
     leadingFacing = Direction::None;
@@ -141,10 +142,9 @@ CharString Column::StartColumnMove(const Hex& start, const Hex& target, const in
     pullHex_ = start;
     pulledFrom_ = target;
     moves = CharString();
-    if (!InBounds(start.x, start.y) || !InBounds(target.x, target.y)) {
-        return CharString("Cannot move units to non-adjacent hex");
-    }
+    // A hex off the map is refused by the checks of the move itself.
     waitingHexes.push_back(target);
+    queuedHexes_.push_back(target);
     UnitSelection selection = Selected(start, positions, count);
     if (selection.Size() == 0) {
         if (leaderOnly) {
@@ -237,6 +237,9 @@ CharString Column::PlanColumnMove(UnitSelection& selection, bool limit, CharStri
 
 CharString Column::MoveLeaderGroup(const Hex& from, const Hex& to, CharString& moves) {
     UnitSelection selection(from);
+    if (!InBounds(from.x, from.y)) {
+        return MoveGroup(selection, to, moves);
+    }
     // A small stack goes whole; of a large one only its leaders.
     const bool whole = HexStackPoints(from) <= parameters.values.squadronThreshold;
     int position = 0;

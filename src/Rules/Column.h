@@ -89,4 +89,6 @@ private:
     // The leader and formation-less steps: the hex last vacated and the one before.
     Hex pullHex_;
     Hex pulledFrom_;
+    // Hexes that have joined the waiting list (the target is there from the start).
+    std::vector<Hex> queuedHexes_;
 };

@@ -25,6 +25,10 @@ Hex Column::AheadOf(const Hex& hex) const {
     if (hex == columnStart) {
         return columnTarget;
     }
+    // The column ends at the target: what stands there goes no farther.
+    if (hex == columnTarget) {
+        return Hex();
+    }
     const auto found = std::find(formationHexes.begin(), formationHexes.end(), hex);
     if (found == formationHexes.end()) {
         return Hex();
@@ -81,13 +85,22 @@ CharString Column::StepFormation(CharString& moves, List<Hex>& hexes, bool& done
         waitingHexes.erase(waitingHexes.begin());
         const bool retry = WasHandled(hex);
         if (!retry) {
-            // The hexes behind this one may close up once it has moved.
+            // The hexes behind this one may close up once it has moved; each
+            // joins the list once (the target may itself be a formation hex
+            // behind the start).
+            const auto queue = [&](const Hex& behind) {
+                if (std::find(queuedHexes_.begin(), queuedHexes_.end(), behind) ==
+                    queuedHexes_.end()) {
+                    queuedHexes_.push_back(behind);
+                    waitingHexes.push_back(behind);
+                }
+            };
             if (hex == columnTarget) {
-                waitingHexes.push_back(columnStart);
+                queue(columnStart);
             }
             for (std::size_t i = 0; i < formationHexes.size(); ++i) {
                 if (aheadHexes[i] == hex) {
-                    waitingHexes.push_back(formationHexes[i]);
+                    queue(formationHexes[i]);
                 }
             }
         }
@@ -162,6 +175,9 @@ Hex Column::NextPulledHex(UnitSelection& selection, CharString& refusal) {
             }
             continue;
         }
+        // The hex's first unit of the formation stands for its step cost; a
+        // column on the road anywhere in the stack leads.
+        bool costed = false;
         for (const UnitState& unit : stacks(n.x, n.y)) {
             if (!InFormation(unit)) {
                 continue;
@@ -172,13 +188,15 @@ Hex Column::NextPulledHex(UnitSelection& selection, CharString& refusal) {
                 formationMoved = unit.Formation();
                 break;
             }
-            SetMoverFromUnit(unit, n);
-            const int cost = ProfileStepCost(mover, n, OppositeDirection(d));
-            if (cost > 0 && cost < cheapest) {
-                cheapest = cost;
-                chosen = n;
+            if (!costed) {
+                costed = true;
+                SetMoverFromUnit(unit, n);
+                const int cost = ProfileStepCost(mover, n, OppositeDirection(d));
+                if (cost > 0 && cost < cheapest) {
+                    cheapest = cost;
+                    chosen = n;
+                }
             }
-            break;
         }
         if (columnFound) {
             break;

@@ -15,6 +15,23 @@ namespace {
 
 constexpr float kImpassable = std::numeric_limits<float>::max();
 
+// The four neighbours of a state of a w x h grid, each with cost(state, k, n)
+// of the step in direction k (up, right, down, left) to n.
+template <class Cost>
+void GridNeighbours(int w, int h, int state, std::vector<pather::StateCost>& adjacent, Cost cost) {
+    const int x = state % w;
+    const int y = state / w;
+    const int dx[4] = {0, 1, 0, -1};
+    const int dy[4] = {-1, 0, 1, 0};
+    for (int k = 0; k < 4; ++k) {
+        const int nx = x + dx[k];
+        const int ny = y + dy[k];
+        if (nx >= 0 && nx < w && ny >= 0 && ny < h) {
+            adjacent.push_back({ny * w + nx, cost(k, ny * w + nx)});
+        }
+    }
+}
+
 // A grid of w x h states, four neighbours each, seeded random step costs
 // 1..5 with about one edge in six impassable; the estimate is the grid
 // distance, which never overstates.
@@ -35,17 +52,8 @@ public:
     }
     void AdjacentCost(int state, std::vector<pather::StateCost>& adjacent) override {
         ++calls;
-        const int x = state % w_;
-        const int y = state / w_;
-        const int dx[4] = {0, 1, 0, -1};
-        const int dy[4] = {-1, 0, 1, 0};
-        for (int k = 0; k < 4; ++k) {
-            const int nx = x + dx[k];
-            const int ny = y + dy[k];
-            if (nx >= 0 && nx < w_ && ny >= 0 && ny < h_) {
-                adjacent.push_back({ny * w_ + nx, cost_[static_cast<std::size_t>(state * 4 + k)]});
-            }
-        }
+        GridNeighbours(w_, h_, state, adjacent,
+                       [&](int k, int) { return cost_[static_cast<std::size_t>(state * 4 + k)]; });
     }
     void PrintStateInfo(int) override {}
 
@@ -202,6 +210,35 @@ TEST(PathSolverTest, ImpassableEdgesAreNeverUsed) {
     float cost = 0.0f;
     EXPECT_EQ(solver.Solve(0, 2, &path, &cost), pather::PathSolver::NoSolution);
     EXPECT_EQ(cost, kImpassable);
+}
+
+// A 512 x 512 map whose target is walled in: the search ends with no
+// solution after expanding each state at most once, and asks each state's
+// neighbours once.
+TEST(PathSolverTest, AWalledTargetOnALargeMapEnds) {
+    constexpr int kSide = 512;
+    struct Walled : pather::PathGraph {
+        int target = 0;
+        int calls = 0;
+        float LeastCostEstimate(int from, int to) override {
+            return static_cast<float>(std::abs(from % kSide - to % kSide) +
+                                      std::abs(from / kSide - to / kSide));
+        }
+        void AdjacentCost(int state, std::vector<pather::StateCost>& adjacent) override {
+            ++calls;
+            GridNeighbours(kSide, kSide, state, adjacent,
+                           [&](int, int n) { return n == target ? kImpassable : 1.0f; });
+        }
+        void PrintStateInfo(int) override {}
+    } graph;
+    graph.target = kSide * kSide / 2 + kSide / 2;
+    pather::PathSolver solver(&graph, kSide * kSide, 6, true);
+    std::vector<int> path;
+    float cost = 0.0f;
+    EXPECT_EQ(solver.Solve(0, graph.target, &path, &cost), pather::PathSolver::NoSolution);
+    EXPECT_LE(solver.Expansions(), kSide * kSide);
+    EXPECT_LE(graph.calls, kSide * kSide);
+    EXPECT_TRUE(path.empty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "src/Base/MapCell.h"
 #include "src/Rules/Column.h"
 #include "tests/support/CommandBattle.h"
 #include "tests/support/SmallBattle.h"
@@ -122,6 +123,16 @@ TEST_F(ColumnTest, RefusalsOfAMixedOrHeadlessSelection) {
     EXPECT_EQ(Where("1.2"), Hex(3, 5));
 }
 
+// Hexes off the map get the texts of the move's own checks.
+TEST_F(ColumnTest, HexesOffTheMap) {
+    MarchColumn(0);
+    EXPECT_EQ(std::string(Start(Hex(3, 0), Hex(3, -1), {1}).c_str()), "Cannot move off map");
+    EXPECT_EQ(std::string(Start(Hex(-1, -1), Hex(0, 0), {1}).c_str()), "No leading unit selected");
+    EXPECT_EQ(std::string(Start(Hex(-1, -1), Hex(0, 0), {}, true).c_str()),
+              "No units have been selected to move");
+    EXPECT_EQ(Where("1.1"), Hex(3, 0)) << "nothing moved";
+}
+
 TEST_F(ColumnTest, LeaderOnlyPullsTheFormationInBehindTheLeader) {
     PutUnit(*engine, "1.1", 3, 5);
     PutUnit(*engine, "1.2", 3, 6, InColumn);
@@ -137,6 +148,42 @@ TEST_F(ColumnTest, LeaderOnlyPullsTheFormationInBehindTheLeader) {
     ASSERT_EQ(Start(Hex(3, 4), Hex(3, 3), {}, true).c_str(), std::string());
     EXPECT_EQ(Where("1.1"), Hex(3, 3));
     EXPECT_EQ(Where("1.7"), Hex(3, 3));
+}
+
+// The head marches into a hex that already holds a battalion of its brigade:
+// the stepping ends, and that battalion does not march back the other way.
+TEST_F(ColumnTest, AHeadMarchingIntoItsOwnBrigadeEnds) {
+    PutUnit(*engine, "1.1", 3, 6);
+    PutUnit(*engine, "1.2", 3, 6, InColumn);
+    PutUnit(*engine, "1.3", 3, 5, InColumn);
+    PutUnit(*engine, "1.4", 3, 7, InColumn);
+    ASSERT_EQ(Start(Hex(3, 6), Hex(3, 5), {1}).c_str(), std::string());
+    StepUntilDone();
+    EXPECT_EQ(Where("1.1"), Hex(3, 5));
+    EXPECT_EQ(Where("1.3"), Hex(3, 5)) << "never away from the target";
+    EXPECT_EQ(Where("1.4"), Hex(3, 6));
+}
+
+// Behind a leader the road leads: a road-joined hex with a battalion in
+// column is pulled in first, whatever else stands before it in the stack.
+TEST_F(ColumnTest, LeaderOnlyPullsAColumnOnTheRoadFirst) {
+    PutUnit(*engine, "1.1", 3, 5);
+    Hex aside;
+    ASSERT_TRUE(engine->Neighbour(Direction::DownRight, 3, 5, aside));
+    PutUnit(*engine, "1.2", aside.x, aside.y, InColumn);
+    PutUnit(*engine, "1.5", 3, 6, 0, InColumn);
+    PutUnit(*engine, "1.3", 3, 6, InColumn);
+    engine->SetFeatureSymmetric(3, 5, Direction::Down, kRoad);
+    ASSERT_EQ(Start(Hex(3, 5), Hex(3, 4), {1}, true).c_str(), std::string());
+    CharString report;
+    List<Hex> hexes;
+    bool done = false;
+    bool moved = false;
+    engine->ExecuteColumnMove(report, hexes, done, moved);
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(Where("1.3"), Hex(3, 5)) << "the column on the road";
+    EXPECT_EQ(Where("1.5"), Hex(3, 6)) << "only the column units follow";
+    EXPECT_EQ(Where("1.2"), aside);
 }
 
 TEST_F(ColumnTest, AUnitWithoutARouteSlotDoesNotJoin) {
