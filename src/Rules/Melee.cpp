@@ -87,12 +87,12 @@ bool Melee::AllDefendersMeleed(const Hex& hex) const {
 }
 
 bool Melee::BeginMelee(const Hex& hex, bool phaseCheck) {
-    if (!InBounds(hex.x, hex.y)) {
-        return Refuse("No units in target hex");
-    }
     const bool byPhases = (rules & (OptionalRule::Phases | OptionalRule::SeparateMelee)) != 0;
     if (phaseCheck && byPhases && phase != kMeleePhase) {
         return Refuse("Can only initiate melee in Melee Phase");
+    }
+    if (!InBounds(hex.x, hex.y)) {
+        return Refuse("No units in target hex");
     }
     if (!HexHasUnits(hex.x, hex.y) && !IsHexFullySpotted(hex.x, hex.y) &&
         !IsHexMeleed(hex.x, hex.y) && !HexHasBridge(hex.x, hex.y)) {

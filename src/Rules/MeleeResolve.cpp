@@ -3,6 +3,7 @@
 // leaders struck down.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "src/Base/MapCell.h"
@@ -57,7 +58,8 @@ CharString Melee::FullResolution() {
                                : parameters.DefenseCasualties(force, false);
         };
         const int first = once(seed);
-        return averaged ? (first + once(~seed)) / 2 : first;
+        return averaged ? static_cast<int>((static_cast<long long>(first) + once(~seed)) / 2)
+                        : first;
     };
     Outcome o;
     o.defenderLoss = draw(true, effectiveAttack, defenderSeed);
@@ -181,19 +183,23 @@ namespace {
 
 // The loss of each unit in turn: a share drawn around its part of the
 // side's counter weight, the unit that completes the weight (or reaches
-// the loss) taking the rest. The share is in men.
+// the loss) taking the rest. The share is in men, at most `most`; only
+// what a unit could take counts, so the rest falls on the units after it.
 class Spread {
 public:
     Spread(int total, int weight) : total_(total), weight_(weight) {}
 
-    int Share(int w) {
+    int Share(int w, int most) {
         running_ += w;
         const long long part = weight_ > 0 ? 2LL * total_ * w / weight_ : 0;
-        int share = static_cast<int>(std::trunc(RandomUniform(false) * (1.0 + part)));
-        if (weight_ <= 0 || running_ >= weight_ || given_ + share > total_) {
+        const double drawn = std::trunc(RandomUniform(false) * (1.0 + static_cast<double>(part)));
+        int share = 0;
+        if (weight_ <= 0 || running_ >= weight_ || given_ + drawn > total_) {
             share = total_ - given_;
+        } else {
+            share = static_cast<int>(drawn);
         }
-        share = std::max(share, 0);
+        share = std::clamp(share, 0, std::max(0, most));
         given_ += share;
         return share;
     }
@@ -221,8 +227,10 @@ int Melee::SpreadDefenderLoss(const Outcome& o) {
     for (UnitState* unit : units) {
         const bool guns = IsArtillery(*unit);
         const int before = unit->strength;
-        const int most = std::max(0, guns ? before * menPerGun : before);
-        const int share = std::min(spread.Share(CounterWeight(*unit)), most);
+        const long long men = guns ? static_cast<long long>(before) * menPerGun : before;
+        const int most = static_cast<int>(
+            std::clamp(men, 0LL, static_cast<long long>(std::numeric_limits<int>::max())));
+        const int share = spread.Share(CounterWeight(*unit), most);
         const int lost = guns ? share / menPerGun : share;
         applied += share;
         unit->strength -= lost;
@@ -257,7 +265,7 @@ int Melee::SpreadAttackerLoss(const Outcome& o) {
     int applied = 0;
     for (const Member& m : members) {
         UnitState& unit = *m.unit;
-        const int share = std::min(spread.Share(CounterWeight(unit)), std::max(0, unit.strength));
+        const int share = spread.Share(CounterWeight(unit), unit.strength);
         applied += share;
         unit.strength -= share;
         RecordCasualties(unit.item, m.hex.x, m.hex.y, share, false, true);

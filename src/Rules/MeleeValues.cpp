@@ -14,6 +14,9 @@ using namespace UnitRole;
 namespace {
 
 constexpr int kBritish = 1;
+// A battle file may give strengths near the int range: every value and sum
+// stops here, so that no fraction or total of them overflows.
+constexpr long long kMostForce = 1LL << 30;
 constexpr char kLance = 'L';
 
 // v x a / b, and 1 where that gives 0 for a non-zero v.
@@ -25,6 +28,10 @@ int Part(int v, int a, int b) {
     return r == 0 && v != 0 ? 1 : static_cast<int>(r);
 }
 
+int Capped(long long v) {
+    return static_cast<int>(std::clamp(v, 0LL, kMostForce));
+}
+
 char WeaponOf(const UnitState& unit) {
     return unit.item == nullptr ? ' ' : unit.item->WeaponCode();
 }
@@ -34,9 +41,9 @@ char WeaponOf(const UnitState& unit) {
 void Melee::AddAttackValue(const UnitState& unit, const Hex& h, bool leaderBonus) {
     const Hex& d = defendingHex;
     const ParameterValues& pv = parameters.values;
-    int v = unit.strength;
+    int v = Capped(unit.strength);
     int percent = 0;
-    actualAttack += unit.strength;
+    actualAttack = Capped(static_cast<long long>(actualAttack) + unit.strength);
     const bool mounted = IsMountedCavalry(unit);
     if (!mounted) {
         allMountedCavalry = false;
@@ -60,8 +67,7 @@ void Melee::AddAttackValue(const UnitState& unit, const Hex& h, bool leaderBonus
         }
         int e = 0;
         if (IsCavalryCharge(unit, h, d, true)) {
-            v = static_cast<int>(std::clamp<long long>(
-                static_cast<long long>(v) * pv.cavalryChargeFactor, 0, 1LL << 30));
+            v = Capped(static_cast<long long>(v) * pv.cavalryChargeFactor);
         } else if (allMountedCavalry && IsOpenTerrain(d) && HexLacksFormedTroops(d.x, d.y)) {
             e = 80;
         } else if (!IsSkirmisher(unit)) {
@@ -93,11 +99,13 @@ void Melee::AddAttackValue(const UnitState& unit, const Hex& h, bool leaderBonus
     if (leaderBonus) {
         percent += 20;
     }
-    if (percent == 0) {
-        effectiveAttack += v;
-    } else if (percent >= -100) {
-        effectiveAttack += static_cast<int>(static_cast<long long>(percent + 100) * v / 100);
+    long long gained = v;
+    if (percent < -100) {
+        gained = 0;
+    } else if (percent != 0) {
+        gained = (percent + 100LL) * v / 100;
     }
+    effectiveAttack = Capped(effectiveAttack + gained);
     attackCounterWeight += CounterWeight(unit);
     attackStackPoints += UnitStackPoints(unit);
     if (!IsSkirmisher(unit)) {
@@ -162,14 +170,15 @@ bool Melee::StrikesFlank(const Hex& h, const Hex& d) const {
 // Men on both sides: a battery counts its crews.
 int Melee::DefensiveFirePenalty(const Hex& h, const Hex& d) const {
     const int menPerGun = parameters.values.menPerGun;
-    int s = 0;
+    long long s = 0;
     for (const UnitState& unit : stacks(d.x, d.y)) {
         if (CanFire(unit) &&
             (unit.Has(UnitFlag::Square) || IsSkirmisher(unit) || HexInArc(d, unit.facing, h))) {
-            s += IsArtillery(unit) ? unit.strength * menPerGun : unit.strength;
+            s += IsArtillery(unit) ? static_cast<long long>(unit.strength) * menPerGun
+                                   : unit.strength;
         }
     }
-    int a = 0;
+    long long a = 0;
     for (const UnitState& unit : stacks(h.x, h.y)) {
         if (!IsLeader(unit) && unit.Has(UnitFlag::DeclaredMelee)) {
             a += unit.strength;
@@ -224,8 +233,11 @@ int Melee::CollectDefenders(const Hex& hex) {
         if (!TakesPartInDefence(unit, hex)) {
             continue;
         }
-        actualDefence += IsArtillery(unit) ? unit.strength * menPerGun : unit.strength;
-        effectiveDefence += DefenceValue(unit, hex);
+        const long long men =
+            IsArtillery(unit) ? static_cast<long long>(unit.strength) * menPerGun : unit.strength;
+        actualDefence = Capped(actualDefence + men);
+        effectiveDefence =
+            Capped(static_cast<long long>(effectiveDefence) + DefenceValue(unit, hex));
         defenceCounterWeight += CounterWeight(unit);
         if (!IsMountedCavalry(unit)) {
             allDefendersMounted = false;
@@ -239,7 +251,8 @@ int Melee::CollectDefenders(const Hex& hex) {
 
 int Melee::DefenceValue(const UnitState& unit, const Hex& d) const {
     const ParameterValues& pv = parameters.values;
-    int v = IsArtillery(unit) ? unit.strength * pv.gunDefence : unit.strength;
+    int v = Capped(IsArtillery(unit) ? static_cast<long long>(unit.strength) * pv.gunDefence
+                                     : unit.strength);
     const char weapon = WeaponOf(unit);
     if (weapon == kLance) {
         v = Part(v, 3, 4);

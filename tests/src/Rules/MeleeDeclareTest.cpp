@@ -146,6 +146,14 @@ TEST(MeleeDeclaration, EachRefusalInTurnLeavesTheBattleAsItWas) {
     }
 }
 
+// The phase is asked first, even for a hex off the map.
+TEST_F(MeleeTest, AHexOffTheMapIsRefusedAfterThePhase) {
+    engine->rules = OptionalRule::Phases;
+    const Hex off{-3, 400};
+    EXPECT_EQ(engine->BeginMeleeResult(off, true), "Can only initiate melee in Melee Phase");
+    EXPECT_EQ(engine->BeginMeleeResult(off, false), "No units in target hex");
+}
+
 TEST_F(MeleeTest, AnAdditionIsRefusedBeforeItsUnitsAreLookedAt) {
     UnitSelection selection = All(H);
     EXPECT_EQ(engine->AddAttackersResult(H, selection), "No defending hex has been specified");

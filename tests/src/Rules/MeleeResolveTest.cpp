@@ -89,6 +89,55 @@ TEST_F(MeleeResolveTest, TheSpreadTotalIsTheLossUnlessMenRunOut) {
     EXPECT_EQ(Count(H), 0) << "an attacker driven to 0 is eliminated";
 }
 
+// What a small unit cannot take falls on the units after it.
+TEST_F(MeleeResolveTest, ASharePastAUnitsStrengthFallsOnTheNext) {
+    Defender("3.2").strength = 5;
+    Defender("3.2");
+    Attacker("1.2");
+    UnitState& small = Attacker("1.2");
+    Attacker("1.2");
+    engine->parameters.values.maxStacking = 100000;
+    engine->parameters.values.attackStackLimit = 100;
+    ASSERT_EQ(Declare(), "");
+    ASSERT_EQ(engine->CheckDeclaredMelee(), "");
+    small.strength = 5;
+    Melee::Outcome o;
+    o.defenderLoss = 200;
+    o.attackerLoss = 300;
+    EXPECT_EQ(engine->SpreadDefenderLoss(o), 200);
+    ASSERT_EQ(Count(D), 1);
+    EXPECT_EQ(Unit(D, 1).strength, 700 - 195);
+    EXPECT_EQ(engine->SpreadAttackerLoss(o), 300);
+    int left = 0;
+    for (const UnitState& unit : engine->stacks(H.x, H.y)) {
+        left += unit.strength;
+    }
+    EXPECT_EQ(left, 600 + 600 + 5 - 300);
+}
+
+// Strengths near the int range (a hostile battle file) add up to a bound
+// instead of overflowing, and the melee is still fought.
+TEST_F(MeleeResolveTest, HugeStrengthsStopAtABound) {
+    Defender("3.2").strength = 2000000000;
+    Defender("3.2").strength = 2000000000;
+    for (const char* path : {"1.4", "1.5", "1.8"}) {
+        Attacker(path, Column | UnitFlag::Charging).value20 = 2;
+    }
+    ParameterValues& values = engine->parameters.values;
+    values.cavalryChargeFactor = 1000000;
+    values.maxStacking = 1000000;
+    values.attackStackLimit = 100;
+    ASSERT_EQ(Declare(), "");
+    ASSERT_EQ(engine->CheckDeclaredMelee(), "");
+    EXPECT_EQ(engine->actualDefence, 1 << 30);
+    EXPECT_GT(engine->effectiveAttack, 1000000000);
+    EXPECT_LE(engine->effectiveAttack, 1 << 30);
+    int odds = 0;
+    engine->Predict(odds);
+    CharString report;
+    EXPECT_TRUE(engine->Resolve(report));
+}
+
 TEST_F(MeleeResolveTest, CavalryAgainstASquareHalvesBothLosses) {
     Defender("3.2", UnitFlag::Square);
     Attacker("1.5", Column);
