@@ -120,6 +120,7 @@ private:
     bool CheckTargetKind(const UnitState& unit, const Hex& target);
     bool ShowsUnits(const Hex& hex) const;
     bool CanSeeForFire(const Hex& firing, const UnitSelection& selection, const Hex& target);
+    bool IsSpreadFireTarget(const UnitState& unit, bool chosen, const StackShare& share) const;
     CharString SpreadFire(const Hex& firing, const UnitSelection& selection, const Hex& target,
                           UnitState* chosen);
     CharString ResolveAgainst(const Hex& firing, const UnitSelection& selection, const Hex& target,

@@ -70,6 +70,12 @@ CharString Target::Fire(const Hex& firing, UnitSelection& selection, const Hex& 
 }
 
 bool Target::IsSpreadFireTarget(const UnitState& unit, const Hex& hex, bool chosen) const {
+    StackShare share;
+    share.density = UnitStackDensity(unit, hex, share.multiplier);
+    return IsSpreadFireTarget(unit, chosen, share);
+}
+
+bool Target::IsSpreadFireTarget(const UnitState& unit, bool chosen, const StackShare& share) const {
     if (UnitRole::IsSkirmisher(unit)) {
         return chosen;
     }
@@ -81,22 +87,20 @@ bool Target::IsSpreadFireTarget(const UnitState& unit, const Hex& hex, bool chos
     if (!infantry && !dismounted) {
         return false;
     }
-    if (chosen) {
-        return true;
-    }
     // A unit behind the full front has no share in the hex's density.
-    double multiplier = 0.0;
-    return UnitStackDensity(unit, hex, multiplier) == 0 && multiplier == 0.0;
+    return chosen || (share.density == 0 && share.multiplier == 0.0);
 }
 
 std::vector<int> Target::SpreadFireTargets(const Hex& hex, const UnitState* chosen) const {
+    // The shares of the whole stack at once: a large stack is walked once.
+    const std::vector<StackShare> shares = StackDensity(hex);
     std::vector<int> positions;
     int position = 0;
     for (const UnitState& unit : stacks(hex.x, hex.y)) {
-        ++position;
-        if (IsSpreadFireTarget(unit, hex, &unit == chosen)) {
-            positions.push_back(position);
+        if (IsSpreadFireTarget(unit, &unit == chosen, shares[static_cast<std::size_t>(position)])) {
+            positions.push_back(position + 1);
         }
+        ++position;
     }
     return positions;
 }
@@ -149,7 +153,7 @@ CharString Target::FireWithoutTarget(const Hex& firing, const UnitSelection& sel
     targetUnit = UnitState();
     const int range = HexDistance(firing, target);
     std::string text = FireLines(range);
-    int a = 0;
+    long long a = 0;
     for (int i = 0; i < selection.Size(); ++i) {
         const UnitState* unit = SelectedUnit(selection, i);
         if (unit == nullptr || !UnitRole::IsCombatUnit(*unit)) {
@@ -185,7 +189,7 @@ CharString Target::FireAtBridge(const Hex& firing, const UnitSelection& selectio
     const int range = HexDistance(firing, target);
     std::string text = FireLines(range);
     BridgeRecord& bridge = bridges(target.x, target.y);
-    int total = 0;
+    long long total = 0;
     for (int i = 0; i < selection.Size() && total < bridge.strength; ++i) {
         const UnitState* unit = SelectedUnit(selection, i);
         if (unit == nullptr || !UnitRole::IsArtillery(*unit)) {
@@ -198,11 +202,11 @@ CharString Target::FireAtBridge(const Hex& firing, const UnitSelection& selectio
         total += ApplyAdvantage(damage, std::max(damage, bridge.strength), OtherSide(side));
     }
     // The last shot may not carry the damage past what the bridge has left.
-    total = std::min(total, std::max(bridge.strength, 0));
+    total = std::min<long long>(total, std::max(bridge.strength, 0));
     text += "\n";
     std::string summary = "No Effect";
     if (total > 0) {
-        bridge.strength -= total;
+        bridge.strength -= static_cast<int>(total);
         summary = std::to_string(total);
         text += "Loss of " + summary + " to target bridge\n";
     } else {

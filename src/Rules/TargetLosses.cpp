@@ -32,7 +32,7 @@ std::string CountWord(int n, const UnitState& unit) {
 }
 
 // Chance a / (a + 100) against a draw of the stream generator.
-bool ChanceOf(int a) {
+bool ChanceOf(long long a) {
     return a > 0 && a / (a + 100.0) > RandomUniform(false);
 }
 
@@ -45,7 +45,7 @@ struct Target::Resolution {
     int range = 0;
     int total = 0;
     int fatigue = 0;
-    int aimed = 0; // the skirmishers' fire values
+    long long aimed = 0; // the skirmishers' fire values
     bool allSkirmishers = false;
     bool guns = false;
     bool eliminated = false;
@@ -87,18 +87,20 @@ CharString Target::ResolveAgainst(const Hex& firing, const UnitSelection& select
             r.aimed += value;
         }
         int c = CasualtyDraw(value);
-        const int most = unit.strength * (r.guns ? menPerGun : 1);
+        const int most =
+            SaturatedInt(static_cast<long long>(unit.strength) * (r.guns ? menPerGun : 1));
         c = ApplyAdvantage(c, std::max(c, most), UnitRole::SideOf(*firer));
-        r.fatigue += RandomFatigue(c);
+        r.fatigue = SaturatedInt(static_cast<long long>(r.fatigue) + RandomFatigue(c));
         if (r.guns) {
             const int remainder = c % menPerGun;
             c = c / menPerGun + (remainder > RandomUniform(false) * menPerGun ? 1 : 0);
         }
-        r.total += c;
-        if (r.total >= unit.strength) {
+        const long long total = static_cast<long long>(r.total) + c;
+        if (total >= unit.strength) {
             r.total = std::max(unit.strength, 0);
             break;
         }
+        r.total = static_cast<int>(total);
     }
     r.text += "\n";
     const bool shortForm = ShortReports();

@@ -127,35 +127,36 @@ int Target::FireModifier(const Hex& firing, const UnitSelection& selection, cons
 int Target::UnitFireStrength(const UnitState& firer, const Hex& firing, int range) const {
     double multiplier = 0.0;
     UnitStackDensity(firer, firing, multiplier);
-    const int strength = multiplier > 0.0 ? static_cast<int>(multiplier) : 0;
+    const int strength = multiplier > 0.0 ? SaturatedInt(multiplier) : 0;
     const double perUnit = parameters.WeaponValue(WeaponOf(firer), range);
     const int factor = UnitRole::IsArtillery(firer) ? 50 : 1;
-    return static_cast<int>(perUnit * strength * factor);
+    return SaturatedInt(perUnit * strength * factor);
 }
 
 int Target::TargetMultiplied(int value, const UnitState& firer, const UnitState& target,
                              const Hex& at) const {
     const ParameterValues& v = parameters.values;
+    long long result = value;
     if (UnitRole::IsSkirmisher(target) && v.maxStacking / 8 >= SkirmisherStrength(at)) {
-        value /= 4;
+        result /= 4;
     }
     if (IsInfantrySquareOrColumn(target)) {
-        value = UnitRole::IsArtillery(firer) ? value * 3 / 2 : value * 5 / 4;
+        result = UnitRole::IsArtillery(firer) ? result * 3 / 2 : result * 5 / 4;
     } else if (UnitRole::IsArtillery(target) && target.Has(UnitFlag::Column)) {
-        value = value * 3 / 2;
+        result = result * 3 / 2;
     }
     if (UnitRole::IsSupply(target)) {
-        value *= 2;
+        result *= 2;
     }
     if ((rules & OptionalRule::TargetDensity) != 0) {
         // Max Stacking is at least 2 in every parameter file read, so l >= 1.
         const int l = 2 * v.maxStacking / 3;
         const int points = HexStackPoints(at);
         if (points >= l) {
-            value = static_cast<int>(static_cast<long long>(value) * points / l);
+            result = static_cast<long long>(SaturatedInt(result)) * points / l;
         }
     }
-    return value;
+    return SaturatedInt(result);
 }
 
 int Target::FireValue(const UnitState& firer, const Hex& firing, int range, int modifier,
@@ -184,7 +185,7 @@ int Target::FireValue(const UnitState& firer, const Hex& firing, int range, int 
         t -= firer.value16 == v.fatigueMaximum ? 40 : 20;
     }
     if (t != 0) {
-        value = t < -100 ? 0 : static_cast<int>(static_cast<long long>(value) * (t + 100) / 100);
+        value = t < -100 ? 0 : SaturatedInt(static_cast<long long>(value) * (t + 100) / 100);
     }
     value = TargetMultiplied(value, firer, target, at);
     // Guns at close range (or firing indirect) fire whatever the weather,
@@ -194,7 +195,7 @@ int Target::FireValue(const UnitState& firer, const Hex& firing, int range, int 
         const bool indirect = parameters.CanFireIndirect(WeaponOf(firer));
         percent = range >= 5 && !indirect ? parameters.WeatherArtilleryFire(weather) : 100;
     }
-    return static_cast<int>(static_cast<long long>(value) * percent / 100);
+    return SaturatedInt(static_cast<long long>(value) * percent / 100);
 }
 
 int Target::CasualtyDraw(int value) const {

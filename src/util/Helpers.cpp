@@ -1,7 +1,9 @@
 #include "src/util/Helpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -25,6 +27,22 @@ double PowerOf(double x, int n) {
         e >>= 1;
     }
     return negative ? 1.0 / result : result;
+}
+
+int SaturatedInt(long long x) {
+    return static_cast<int>(
+        std::clamp<long long>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int SaturatedInt(double x) {
+    if (std::isnan(x)) {
+        return 0;
+    }
+    if (x <= std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return x < std::numeric_limits<int>::max() ? static_cast<int>(x)
+                                               : std::numeric_limits<int>::max();
 }
 
 double FloorToDecimals(double x, int n) {

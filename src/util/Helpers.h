@@ -5,6 +5,11 @@
 // x to the integer power n (n < 0 gives the reciprocal).
 double PowerOf(double x, int n);
 
+// x clamped to the range of int: sums and products of large strengths stay
+// meaningful instead of wrapping.
+int SaturatedInt(long long x);
+int SaturatedInt(double x);
+
 // floor(x * 10^n) / 10^n.
 double FloorToDecimals(double x, int n);
 

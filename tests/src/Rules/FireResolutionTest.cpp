@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/addons/lib/Random.h"
 #include "platform/clock/Clock.h"
 #include "src/util/Dice.h"
 #include "tests/support/FireBattle.h"
+#include "tests/support/FixedDraw.h"
 #include "tests/support/SmallBattle.h"
 
 using namespace testing_support;
@@ -18,17 +18,6 @@ namespace {
 
 constexpr Direction Up = Direction::Up;
 constexpr Direction Down = Direction::Down;
-
-// A generator that always draws the same value, as a clock-seeded RandomMTW
-// does within one pick.
-class FixedDraw : public Random {
-public:
-    explicit FixedDraw(double x) : x_(x) {}
-    double next() override { return x_; }
-
-private:
-    double x_;
-};
 
 class FireResolutionTest : public ::testing::Test {
 protected:
@@ -81,6 +70,16 @@ TEST_F(FireResolutionTest, CasualtiesAgainstArtilleryAreGuns) {
     EXPECT_EQ(Fire(Selection(4, 5, {1}), Hex(4, 4)),
               "Range = 1\nFire =  600\nLoss of 3 to Foot Battery\n");
     EXPECT_EQ(At(4, 4, 1).strength, 3);
+}
+
+TEST_F(FireResolutionTest, AHugeBatteryTakesItsLossInGuns) {
+    ExactCasualties(100);
+    PutFacing(*engine, "1.2", 4, 5, Up);
+    PutFacing(*engine, "3.6", 4, 4, Down).strength = 200000000;
+    // Its men (guns x men per gun) are past any int.
+    EXPECT_EQ(Fire(Selection(4, 5, {1}), Hex(4, 4)),
+              "Range = 1\nFire =  600\nLoss of 3 to Foot Battery\n");
+    EXPECT_EQ(At(4, 4, 1).strength, 200000000 - 3);
 }
 
 TEST_F(FireResolutionTest, ASmallRemnantIsDestroyedWhole) {

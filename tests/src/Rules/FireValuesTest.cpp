@@ -2,6 +2,7 @@
 // value's halvings and percentages, the target multipliers, the weather and
 // the casualty draw with its seed.
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,18 @@ TEST_F(FireValuesTest, TargetDensityRule) {
     // The smallest stacking limit a parameter file allows gives L = 1.
     engine->parameters.values.maxStacking = 2;
     EXPECT_EQ(Value(1, 0, guards, Hex(4, 4)), 720000);
+}
+
+TEST_F(FireValuesTest, AHugeTargetStackSaturatesTheValue) {
+    PutFacing(*engine, "1.2", 4, 5, Up);
+    UnitState& guards = PutFacing(*engine, "3.3", 4, 4, Down, UnitFlag::Column);
+    guards.strength = 20000000;
+    engine->rules = OptionalRule::TargetDensity;
+    engine->parameters.values.maxStacking = 2;
+    // 750 x 20000000 points is past any int: the value stops at the largest.
+    EXPECT_EQ(Value(1, 0, guards, Hex(4, 4)), std::numeric_limits<int>::max());
+    // A modifier that multiplies it again changes nothing.
+    EXPECT_EQ(Value(1, 1000000, guards, Hex(4, 4)), std::numeric_limits<int>::max());
 }
 
 TEST_F(FireValuesTest, Weather) {

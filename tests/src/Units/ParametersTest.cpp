@@ -1,24 +1,16 @@
 #include "src/Units/Parameters.h"
-#include "common/addons/lib/Random.h"
 #include "src/Units/Leader.h"
 #include "src/Units/Ship.h"
 #include "src/Units/SupplyType.h"
 #include "src/Units/UnitItem.h"
+#include "tests/support/FixedDraw.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
 
-// A generator that always draws the same value.
-class FixedDraw : public Random {
-public:
-    explicit FixedDraw(double value) : value_(value) {}
-    double next() override { return value_; }
-
-private:
-    double value_;
-};
+using testing_support::FixedDraw;
 
 bool ReadWeapons(Parameters& p, const std::string& text) {
     std::istringstream in(text);
