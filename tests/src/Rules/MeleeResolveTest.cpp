@@ -104,15 +104,20 @@ TEST_F(MeleeResolveTest, ASharePastAUnitsStrengthFallsOnTheNext) {
     Melee::Outcome o;
     o.defenderLoss = 200;
     o.attackerLoss = 300;
+    // The shares are drawn, so only what every draw must give is checked: the
+    // whole loss is taken, and no unit is left on the map without men.
+    const auto menLeft = [this](const Hex& hex) {
+        int left = 0;
+        for (const UnitState& unit : engine->stacks(hex.x, hex.y)) {
+            EXPECT_GT(unit.strength, 0) << "a unit left without men stays on the map";
+            left += unit.strength;
+        }
+        return left;
+    };
     EXPECT_EQ(engine->SpreadDefenderLoss(o), 200);
-    ASSERT_EQ(Count(D), 1);
-    EXPECT_EQ(Unit(D, 1).strength, 700 - 195);
+    EXPECT_EQ(menLeft(D), 5 + 700 - 200);
     EXPECT_EQ(engine->SpreadAttackerLoss(o), 300);
-    int left = 0;
-    for (const UnitState& unit : engine->stacks(H.x, H.y)) {
-        left += unit.strength;
-    }
-    EXPECT_EQ(left, 600 + 600 + 5 - 300);
+    EXPECT_EQ(menLeft(H), 600 + 600 + 5 - 300);
 }
 
 // Strengths near the int range (a hostile battle file) add up to a bound
