@@ -120,13 +120,14 @@ int Command::LeaderRating(UnitState& leader, const Hex& hex, int bonus, int coun
     if (leader.Has(UnitFlag::Isolated)) {
         bonus = 0;
     }
-    int base = leader.Has(UnitFlag::AnonymousLeader) ? 1 : leader.item->value;
+    // Wide, so that a record's value at either end of int cannot overflow.
+    long long base = leader.Has(UnitFlag::AnonymousLeader) ? 1 : leader.item->value;
     if (IsNight()) {
         --base;
     }
     // Never below 0: a rating of 0 fails every roll all the same, and the
     // strength field that holds it must stay a strength.
-    leader.strength = std::clamp(bonus + base, 0, MaxRating);
+    leader.strength = static_cast<int>(std::clamp<long long>(bonus + base, 0, MaxRating));
     SetRandomSeed(ActionSeed(leader, hex.x, hex.y, turn, phase, static_cast<std::uint32_t>(count)),
                   true);
     if (leader.strength >= RollDie(6, true)) {

@@ -162,6 +162,11 @@ public:
     // Detachments far from their parent unit cannot recover.
     bool DetachmentInReach(const UnitState& unit, const Hex& hex) const;
     bool CanRally(const UnitState& unit, const Hex& hex) const;
+    // What a routed unit's rally die must come below: its quality less 1,
+    // plus 1 for each steady leader of its side in its hex or a neighbour
+    // held by its side (2 at most); at night halved, the remainder kept;
+    // never below 1.
+    int RallyValue(const UnitState& unit, const Hex& hex) const;
     int DistanceToItem(const UnitState& unit, const Hex& hex) const;
 
     // Further hex and unit queries.

@@ -19,6 +19,7 @@ Item* CompoundItem::Child(int index) const {
 Item* CompoundItem::AddChild(std::unique_ptr<Item> child) {
     child->parent_ = this;
     child->place_ = ChildCount();
+    hasLeader_ = hasLeader_ || child->Kind() == kLeaderKind;
     children_.push_back(std::move(child));
     return children_.back().get();
 }
@@ -104,12 +105,7 @@ void CompoundItem::CollectLeaders(int side, ItemList& list) {
 }
 
 bool CompoundItem::HasLeader() const {
-    for (const auto& child : children_) {
-        if (child->Kind() == kLeaderKind) {
-            return true;
-        }
-    }
-    return false;
+    return hasLeader_;
 }
 
 char FormationCode(int level) {

@@ -33,6 +33,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<Item>> children_;
+    // Kept by AddChild: asked once per unit by the command checks, a scan of
+    // a large formation's children would make them quadratic.
+    bool hasLeader_ = false;
 };
 
 // The file code of a formation level ('A' .. 'B'); '?' for another value.

@@ -1,9 +1,11 @@
 // garvessa-tool rules run: move X Y steps the selection into the adjacent
 // hex. On success the selection names the moved units there, so that a
-// script can march them on.
+// script can march them on, and the opportunity fire the step draws is
+// resolved, each fire's report printed.
 #include <string>
 
 #include "RulesCommand.h"
+#include "RulesTripFire.h"
 #include "RulesVerbs.h"
 #include "src/Ai/Control.h"
 
@@ -29,6 +31,8 @@ VerbResult MoveVerb(RunState& state, const tool::Args& words) {
             result.text += " " + std::to_string(state.selection.positions[i]);
         }
         result.text += "\n";
+        result.text += ResolveOpportunityFire(state.engine, to);
+        state.engine.DropMissingSelected(state.selection);
     }
     return result;
 }

@@ -2,6 +2,8 @@
 // the command radius the map display draws.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/clock/Clock.h"
 #include "tests/support/SmallBattle.h"
 
@@ -120,6 +122,18 @@ TEST_F(CommandTest, ALeaderHoldsHisRatingAndLosesAPointAtNight) {
     // An anonymous leader's base is 1; at night he rates 0, never below.
     corps.flags |= UnitFlag::AnonymousLeader;
     Undisorder();
+    EXPECT_EQ(corps.strength, 0);
+    EXPECT_TRUE(corps.Has(UnitFlag::Disordered));
+}
+
+TEST_F(CommandTest, ABaseRatingAtEitherEndOfIntIsHeldToTheDie) {
+    UnitState& corps = Place(*engine, "1.1", 5, 5);
+    corps.item->value = INT_MAX;
+    EXPECT_EQ(engine->LeaderRating(corps, Hex(5, 5), 1, 1), 2);
+    EXPECT_EQ(corps.strength, 6);
+    SetClock(*engine, 23, 0);
+    corps.item->value = INT_MIN;
+    EXPECT_EQ(engine->LeaderRating(corps, Hex(5, 5), 1, 1), 0);
     EXPECT_EQ(corps.strength, 0);
     EXPECT_TRUE(corps.Has(UnitFlag::Disordered));
 }

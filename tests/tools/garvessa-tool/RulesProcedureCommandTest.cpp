@@ -45,8 +45,8 @@ TEST_F(RulesProcedureCommandTest, AnUnknownProcedureFails) {
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "1 ok\n");
     EXPECT_EQ(run.err, "garvessa-tool: line 2: unknown procedure 'march' (known: breastworks, "
-                       "bridge-damage, isolation, recrew, "
-                       "repair-bridges, resupply, undisorder, weather)\n");
+                       "bridge-damage, disorder, end-charges, isolation, rally, recover, recrew, "
+                       "repair-bridges, resupply, rout, routed-move, undisorder, weather)\n");
     EXPECT_EQ(Run("procedure\n").err, "garvessa-tool: line 1: procedure needs NAME\n");
 }
 

@@ -1,0 +1,107 @@
+// The retreat of routed units at the start of their side's turn.
+#include <algorithm>
+#include <vector>
+
+#include "src/Rules/Rout.h"
+#include "src/Units/ScheduleChecks.h"
+#include "src/Units/UnitRole.h"
+
+namespace {
+
+constexpr int kAlwaysSteps = 3;
+constexpr int kMostSteps = 6;
+
+int StackPosition(const List<UnitState>& stack, const UnitState& unit) {
+    int position = 0;
+    for (const UnitState& other : stack) {
+        ++position;
+        if (&other == &unit) {
+            return position;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void Rout::MoveRoutedUnits(List<Hex>& hexes, List<Hex>& routPath) {
+    ForEachSideHex(side, [&](const Hex& hex) {
+        // Collected first: the units that leave are taken out of the
+        // stack, the others keep their places in it.
+        std::vector<UnitState*> routed;
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (unit.Has(UnitFlag::Routed) && unit.value20 == 0 && !UnitRole::IsLeader(unit)) {
+                routed.push_back(&unit);
+            }
+        }
+        for (UnitState* unit : routed) {
+            RetreatRoutedUnit(*unit, hex, hexes, routPath);
+        }
+    });
+}
+
+void Rout::RetreatRoutedUnit(UnitState& unit, const Hex& start, List<Hex>& hexes,
+                             List<Hex>& routPath) {
+    unit.flags &= ~UnitFlag::Fixed;
+    unit.value20 = unit.item == nullptr
+                       ? 0
+                       : parameters.MoveAllowance(*unit.item, unit.flags, unit.value20, false) / 2;
+    UnitSelection selection = LeaderPositions(unit, start);
+    const Item* formation = unit.Formation();
+    const bool towardRelated =
+        formation != nullptr && (formation->Kind() == kDivision || formation->Kind() == kBrigade);
+    std::vector<Hex> visited{start};
+    Hex at = start;
+    int steps = 0;
+    while (steps < kMostSteps) {
+        if (steps >= kAlwaysSteps &&
+            (EnemySpotLevel(at.x, at.y) <= 0 || IsDisorderTerrain(at.x, at.y, true))) {
+            break;
+        }
+        const Hex to =
+            ChooseRetreatHex(at, selection.positions, selection.Size(), towardRelated, false);
+        if (!stacks.Contains(to.x, to.y) ||
+            std::find(visited.begin(), visited.end(), to) != visited.end()) {
+            break;
+        }
+        const int own = SideOfHex(at.x, at.y);
+        if (!stacks(to.x, to.y).IsEmpty() && SideOfHex(to.x, to.y) == OtherSide(own)) {
+            CaptureHexUnits(to, ForceOfHex(at.x, at.y));
+        }
+        MoveSelectedUnits(selection, to.x, to.y);
+        AddHexOnce(steps == 0 ? hexes : routPath, at);
+        MarkTrail(at.x, at.y, to.x, to.y);
+        visited.push_back(to);
+        at = to;
+        ++steps;
+    }
+    // Boxed in: the unit never left, so it is still the one collected.
+    if (steps == 0) {
+        unit.value20 = 0;
+    }
+    AddHexOnce(hexes, at);
+}
+
+UnitSelection Rout::LeaderPositions(const UnitState& unit, const Hex& hex) const {
+    UnitSelection selection(hex);
+    const List<UnitState>& stack = stacks(hex.x, hex.y);
+    selection.Add(StackPosition(stack, unit));
+    const bool alone = CountFormedUnits(hex) == 0;
+    const bool automatic = ControlMode(UnitRole::SideOf(unit)) != 0;
+    const Item* formation = unit.Formation();
+    int position = 0;
+    for (const UnitState& leader : stack) {
+        ++position;
+        if (!UnitRole::IsLeader(leader)) {
+            continue;
+        }
+        const Item* command = leader.Formation();
+        const bool commands = automatic && formation != nullptr && command != nullptr &&
+                              ((command == formation && leader.IsCommandingLeader()) ||
+                               (command != formation && command->IsAncestorOf(formation)));
+        if (alone || commands) {
+            selection.Add(position);
+        }
+    }
+    return selection;
+}

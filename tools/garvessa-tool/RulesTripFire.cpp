@@ -1,0 +1,23 @@
+#include "RulesTripFire.h"
+
+#include "src/Ai/Control.h"
+
+namespace rules_tool {
+
+std::string ResolveOpportunityFire(Control& engine, const Hex& target) {
+    std::string text;
+    engine.FindTripFire(target);
+    while (engine.HasTripFire()) {
+        const Hex firing = engine.tripFiringHex;
+        std::string report(engine.ResolveTripFire().View());
+        if (!report.empty() && report.back() != '\n') {
+            report += "\n";
+        }
+        text += "opportunity fire from " + std::to_string(firing.x) + " " +
+                std::to_string(firing.y) + ":\n" + report;
+        engine.FindTripFire(target);
+    }
+    return text;
+}
+
+} // namespace rules_tool
