@@ -36,7 +36,7 @@ TEST(MeleeDeclaration, EachRefusalInTurnLeavesTheBattleAsItWas) {
              m.Attacker("1.2");
          }},
         {"Unit is already commited to attack",
-         [](MeleeBattle& m, FogControl& e) {
+         [](MeleeBattle& m, FogControl&) {
              m.Defender("3.2");
              m.Attacker("1.2").flags |= UnitFlag::DeclaredMelee;
          }},
