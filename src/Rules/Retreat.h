@@ -35,6 +35,7 @@ public:
     // mode 1 its own and its superiors'. (-1, -1) when none.
     Hex CentreOfRelatedUnits(const Hex& hex, int radius, const Item* record, int mode) const;
     // The distance to the nearest hex of the enemy within 7 hexes; 7 when none.
+    using Units::EnemyDistance;
     int EnemyDistance(const Hex& hex, int enemySide) const;
 
     // Retreats the selected units of `hex` up to `steps` hexes; `hex` and the

@@ -12,8 +12,6 @@ namespace {
 constexpr int kDefensiveFire = 1;
 constexpr int kOffensiveFire = 2;
 constexpr int kMeleePhase = 3;
-// A unit whose second flag word carries this bit may fire in any phase.
-constexpr std::uint32_t kFireAnyPhase2 = 0x1;
 
 bool IsFirePhase(int phase) {
     return phase == kDefensiveFire || phase == kOffensiveFire;
