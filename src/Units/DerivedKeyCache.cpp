@@ -13,14 +13,14 @@ CipherStatus DerivedKeyCache::Derive(std::string_view password, const ByteBuffer
                                      ByteBuffer& key) {
     Tag tag;
     const bool tagged = MakeTag(password, salt, tag);
-    if (tagged && Find(tag, key))
-        return pc::kSuccess;
-    // Derived outside the lock, so that threads deriving other keys never wait.
-    const CipherStatus status =
-        DeriveKeyPbkdf2(password, salt, kPasswordIterations, key, kPasswordKeyLength);
-    if (status == pc::kSuccess && tagged)
-        Store(tag, key);
-    pc::SecureZero(tag);
+    CipherStatus status = pc::kSuccess;
+    if (!tagged || !Find(tag, key)) {
+        // Derived outside the lock, so that threads deriving other keys never wait.
+        status = DeriveKeyPbkdf2(password, salt, kPasswordIterations, key, kPasswordKeyLength);
+        if (status == pc::kSuccess && tagged)
+            Store(tag, key);
+    }
+    pc::SecureZero(tag); // on a hit too: the tag is a digest of the password
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,14 +41,16 @@ TEST(DerivedKeyCacheTest, GivesTheUncachedKeyOnAMissAHitAndAfterEviction) {
     std::vector<ByteBuffer> expected;
     for (const Case& c : kCases)
         expected.push_back(Uncached(c.password, c.salt));
-    for (int round = 0; round < 2; ++round) {
+    for (std::size_t round = 0; round < 2; ++round) {
         for (std::size_t i = 0; i < kCases.size(); ++i) {
             ByteBuffer key, again;
             ASSERT_EQ(cache.Derive(kCases[i].password, kCases[i].salt, key), 0);
             ASSERT_EQ(cache.Derive(kCases[i].password, kCases[i].salt, again), 0);
             EXPECT_EQ(key, expected[i]) << "case " << i << ", round " << round;
             EXPECT_EQ(again, expected[i]) << "case " << i << " from the cache";
-            EXPECT_LE(cache.Size(), DerivedKeyCache::kCapacity);
+            // Every key is kept until the cache is full.
+            EXPECT_EQ(cache.Size(),
+                      std::min(round * kCases.size() + i + 1, DerivedKeyCache::kCapacity));
         }
     }
     for (std::size_t i = 1; i < kCases.size(); ++i)
