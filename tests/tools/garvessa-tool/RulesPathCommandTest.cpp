@@ -75,14 +75,14 @@ TEST_F(RulesPathCommandTest, AMovementRangeCheapestFirst) {
 }
 
 TEST_F(RulesPathCommandTest, ABrigadeMarchesInColumnToKettlebrook) {
-    home.Write("march.txt", "select 17 30 all\n"
-                            "column 17 29\n"
-                            "column 17 28\n"
-                            "column 16 27\n"
-                            "column 15 27\n"
-                            "select 17 28 1\n"
-                            "column 17 28\n");
-    const ToolRun run = Rules("run", "'" + (home.Path() / "march.txt").string() + "'");
+    const ToolRun run = testing_support::RunRulesScript(home, "VellCrossing.scn",
+                                                        "select 17 30 all\n"
+                                                        "column 17 29\n"
+                                                        "column 17 28\n"
+                                                        "column 16 27\n"
+                                                        "column 15 27\n"
+                                                        "select 17 28 1\n"
+                                                        "column 17 28\n");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "1 ok\n"
                        "  | selected 1 2\n"

@@ -2,7 +2,6 @@
 // daylight and weather, and the phase driver's procedures as run verbs.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "tests/support/BundledData.h"
@@ -43,10 +42,10 @@ TEST_F(RulesStatusCommandTest, OurBattlesOpenInFairWeather) {
 }
 
 TEST_F(RulesStatusCommandTest, TheStartOfTurnWorksRunAsProcedures) {
-    const std::string script = (home.Path() / "works.txt").string();
-    std::ofstream(script) << "procedure weather\nprocedure breastworks\nprocedure repair-bridges\n"
-                             "procedure bridge-damage\nprocedure recrew\n";
-    const ToolRun run = Rules("run", "VellCrossing.scn", "'" + script + "'");
+    const ToolRun run = testing_support::RunRulesScript(
+        home, "VellCrossing.scn",
+        "procedure weather\nprocedure breastworks\nprocedure repair-bridges\n"
+        "procedure bridge-damage\nprocedure recrew\n");
     ASSERT_EQ(run.code, 0) << run.err;
     // Nothing is being built, repaired or waiting for crews at the start.
     EXPECT_EQ(run.out, "1 ok\n2 ok\n3 ok\n4 ok\n5 ok\n");

@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing_support::RunRulesScript;
 using testing_support::RunTool;
 using testing_support::ToolRun;
 
@@ -27,38 +28,38 @@ protected:
 };
 
 TEST_F(RulesUnitCommandsTest, OurScenariosUnitsTurnReformAndDetachButNotTheEnemys) {
-    home.Write("script.txt", "# the 1er Btn, 5e Ligne and its brigadier\n"
-                             "select 16 15 all\n"
-                             "cw\n"
-                             "about\n"
-                             "select 16 15 1\n"
-                             "formation\n"
-                             "skirmish\n"
-                             "# the hussars charge; the chasseurs send out their squadrons\n"
-                             "select 16 29 1\n"
-                             "charge\n"
-                             "select 17 30 all\n"
-                             "deploy-all\n"
-                             "# the other side's units\n"
-                             "select 26 18 1\n"
-                             "ccw\n"
-                             "formation\n"
-                             "square\n"
-                             "skirmish\n"
-                             "deploy-all\n"
-                             "can-extend\n"
-                             "extend 25 18\n"
-                             "charge\n"
-                             "breastworks\n"
-                             "repair\n"
-                             "remove\n"
-                             "front\n"
-                             "select 27 19 2\n"
-                             "top\n"
-                             "select 27 19 1\n"
-                             "bottom\n");
-    const ToolRun run = Rules("run", "--save " + InHome("after.btl") + " '" + kData +
-                                         "/Scenarios/VellCrossing.scn' " + InHome("script.txt"));
+    const std::string script = "# the 1er Btn, 5e Ligne and its brigadier\n"
+                               "select 16 15 all\n"
+                               "cw\n"
+                               "about\n"
+                               "select 16 15 1\n"
+                               "formation\n"
+                               "skirmish\n"
+                               "# the hussars charge; the chasseurs send out their squadrons\n"
+                               "select 16 29 1\n"
+                               "charge\n"
+                               "select 17 30 all\n"
+                               "deploy-all\n"
+                               "# the other side's units\n"
+                               "select 26 18 1\n"
+                               "ccw\n"
+                               "formation\n"
+                               "square\n"
+                               "skirmish\n"
+                               "deploy-all\n"
+                               "can-extend\n"
+                               "extend 25 18\n"
+                               "charge\n"
+                               "breastworks\n"
+                               "repair\n"
+                               "remove\n"
+                               "front\n"
+                               "select 27 19 2\n"
+                               "top\n"
+                               "select 27 19 1\n"
+                               "bottom\n";
+    const ToolRun run =
+        RunRulesScript(home, "VellCrossing.scn", script, "--save " + InHome("after.btl"));
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "2 ok\n"
                        "  | selected 1 2\n"
@@ -145,9 +146,8 @@ TEST_F(RulesUnitCommandsTest, AVerbWithBadOperandsEndsTheRun) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        home.Write("script.txt", std::string("select 16 15 1\n") + c.line + "\ncw\n");
-        const ToolRun run =
-            Rules("run", "'" + kData + "/Scenarios/VellCrossing.scn' " + InHome("script.txt"));
+        const ToolRun run = RunRulesScript(home, "VellCrossing.scn",
+                                           std::string("select 16 15 1\n") + c.line + "\ncw\n");
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(run.out, "1 ok\n  | selected 1\n");
         EXPECT_NE(run.err.find(std::string("garvessa-tool: ") + c.reason), std::string::npos)
