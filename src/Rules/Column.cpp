@@ -153,7 +153,7 @@ CharString Column::StartColumnMove(const Hex& start, const Hex& target, const in
         return CharString("No leading unit selected");
     }
     CharString refusal;
-    if (!TakeSelected(start, selection.positions, selection.Size(), refusal)) {
+    if (!TakeSelected(selection, refusal)) {
         waitingHexes.clear();
         return refusal;
     }
@@ -161,8 +161,8 @@ CharString Column::StartColumnMove(const Hex& start, const Hex& target, const in
 }
 
 // The formation moved and the route kind, from the selected units in order.
-bool Column::TakeSelected(const Hex& start, const int* positions, int count, CharString& refusal) {
-    const UnitSelection selection = Selected(start, positions, count);
+bool Column::TakeSelected(const UnitSelection& selection, CharString& refusal) {
+    const Hex start = selection.hex;
     const int moving = side;
     bool first = true;
     for (const UnitState* unit : std::as_const(*this).SelectedUnits(selection)) {

@@ -72,7 +72,7 @@ private:
     bool InFormation(const UnitState& unit) const;
     // Enters the unit in the route table; false when no slot is left.
     bool EnterRoute(const Item* item, const Hex& to);
-    bool TakeSelected(const Hex& start, const int* positions, int count, CharString& refusal);
+    bool TakeSelected(const UnitSelection& selection, CharString& refusal);
     CharString PlanColumnMove(UnitSelection& selection, bool limit, CharString& moves);
     CharString MoveLeaderGroup(const Hex& from, const Hex& to, CharString& moves);
     // The selection of `from` trimmed to what enters the table, then moved.

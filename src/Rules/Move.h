@@ -251,8 +251,9 @@ private:
     // Every selected non-leader (one at least) charges into the hex.
     bool SelectionChargesInto(const Hex& from, const UnitSelection& selection, const Hex& to) const;
     bool CheckUnitsCanStep(const Hex& from, const Hex& to, const UnitSelection& selection);
+    // `movers`, `boatBorne` and `load` are the selection's, for the step cost.
     bool CheckUnitStep(const UnitState& unit, const Hex& from, const Hex& to, Direction d,
-                       const UnitSelection& selection, bool chargingInto);
+                       int movers, bool boatBorne, int load, bool chargingInto);
     bool CheckStepGrowsDistance(const UnitState& unit, const Hex& from, const Hex& to);
     bool CheckRoutedStep(const Hex& from, const Hex& to);
     bool CheckLeaderThreat(const Hex& from, const Hex& to, const UnitSelection& selection);

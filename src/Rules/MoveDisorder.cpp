@@ -9,7 +9,6 @@ using namespace UnitRole;
 
 namespace {
 
-constexpr std::uint32_t kLineDisorderRule = 0x40;
 constexpr unsigned kAbatis = 0x1;
 constexpr unsigned kTrench = 0x2;
 
@@ -64,7 +63,8 @@ bool Move::StepDisorders(const UnitState& unit, const Hex& from, const Hex& to,
         return false;
     }
     return rough || IsNight() ||
-           ((rules & kLineDisorderRule) != 0 && LineDisorderCheck(unit, from, to));
+           ((rules & OptionalRule::LineMovementRestriction) != 0 &&
+            LineDisorderCheck(unit, from, to));
 }
 
 void Move::DisorderSelectedByStep(const UnitSelection& selection, const Hex& to) {
@@ -78,9 +78,9 @@ void Move::DisorderSelectedByStep(const UnitSelection& selection, const Hex& to)
         }
         const bool inLine = IsDeployedInfantryOrCavalry(*unit, false);
         if ((IsCavalry(*unit) && rough) || (columnRule && IsFormedInfantryColumn(*unit)) ||
-            (inLine &&
-             (rough || IsNight() ||
-              ((rules & kLineDisorderRule) != 0 && LineDisorderCheck(*unit, from, to))))) {
+            (inLine && (rough || IsNight() ||
+                        ((rules & OptionalRule::LineMovementRestriction) != 0 &&
+                         LineDisorderCheck(*unit, from, to))))) {
             unit->SetDisordered(true);
         }
     }

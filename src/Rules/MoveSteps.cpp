@@ -221,8 +221,12 @@ bool Move::CheckUnitsCanStep(const Hex& from, const Hex& to, const UnitSelection
         return Refuse("Cannot move off map");
     }
     const bool chargingInto = SelectionChargesInto(from, selection, to);
+    // What the whole selection brings to each unit's step cost.
+    const int movers = CountNonLeaders(selection);
+    const bool boatBorne = IsBoatBorne(selection);
+    const int load = BridgeLoad(selection);
     for (UnitState* unit : SelectedUnits(selection)) {
-        if (!CheckUnitStep(*unit, from, to, d, selection, chargingInto)) {
+        if (!CheckUnitStep(*unit, from, to, d, movers, boatBorne, load, chargingInto)) {
             return false;
         }
     }
@@ -270,7 +274,7 @@ bool Move::CheckRoutedStep(const Hex& from, const Hex& to) {
 }
 
 bool Move::CheckUnitStep(const UnitState& unit, const Hex& from, const Hex& to, Direction d,
-                         const UnitSelection& selection, bool chargingInto) {
+                         int movers, bool boatBorne, int load, bool chargingInto) {
     if (IsArtillery(unit) && !unit.Has(UnitFlag::Column)) {
         return Refuse("Artillery must be limbered to move");
     }
@@ -285,8 +289,7 @@ bool Move::CheckUnitStep(const UnitState& unit, const Hex& from, const Hex& to, 
             return Refuse("Artillery is not allowed to enter Chateau hexes");
         }
     }
-    const int cost = MoveCost(unit, from, d, CountNonLeaders(selection), IsBoatBorne(selection),
-                              BridgeLoad(selection));
+    const int cost = MoveCost(unit, from, d, movers, boatBorne, load);
     if (cost == 0) {
         return Refuse("Unit is not allowed to make requested move");
     }

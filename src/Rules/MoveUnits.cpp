@@ -5,6 +5,7 @@
 
 #include "src/Base/MapCell.h"
 #include "src/Rules/Move.h"
+#include "src/Units/OptionalRules.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/HexGeometry.h"
 
@@ -12,7 +13,6 @@ using namespace UnitRole;
 
 namespace {
 
-constexpr std::uint32_t kThreatOnMoveRule = 0x80000;
 constexpr int kThreatRange = 6;
 
 } // namespace
@@ -40,7 +40,7 @@ bool Move::MoveUnits(const Hex& from, UnitSelection& selection, const Hex& to, C
     if (!ContinueCharge(from, selection, to, report)) {
         return false;
     }
-    if ((rules & kThreatOnMoveRule) != 0) {
+    if ((rules & OptionalRule::MovementThreatDisorder) != 0) {
         const int enemy = OtherSide(side);
         const int g = NearestSeenDistance(to, enemy, kThreatRange);
         if (g > 0 && NearestSeenDistance(from, enemy, kThreatRange) >= g &&
