@@ -40,7 +40,6 @@ int WrapDrawn(XCToolBar& bar, const ToolBarWrapInput& in) {
     int height = in.trackedHeight != 0 ? in.rowHeight + 6 : 0;
     int x = 0;
     for (int i = 0; i < bar.ButtonCount(); ++i) {
-        bar.SetWrap(i, false);
         bool wrap = false;
         if (i == kHeadEnd && bar.IsSeparator(i)) {
             bar.SetSeparatorWidth(i, 10);
@@ -68,9 +67,10 @@ int WrapStatic(XCToolBar& bar, const ToolBarWrapInput& in) {
     const bool known = in.size == 0 || in.size == 3 || in.size == 4 || in.size == 5;
     int x = 0;
     for (int i = 0; i < bar.ButtonCount(); ++i) {
-        bar.SetWrap(i, false);
-        if (in.size == 0)
+        if (in.size == 0) {
+            bar.SetWrap(i, false);
             continue;
+        }
         const bool separator = bar.IsSeparator(i);
         if (separator)
             bar.SetSeparatorWidth(i, in.size == 3 ? 1 : 2);

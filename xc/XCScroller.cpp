@@ -292,7 +292,9 @@ void XCScroller::SetCursorSlot(int slot, std::optional<QCursor> cursor) {
 }
 
 void XCScroller::SetCursorIndex(int index) {
-    if (index < 0 || index >= kCursorSlots)
+    // The idle toolbar refresh asks for the cursor every time the loop waits:
+    // the same slot again sets nothing.
+    if (index < 0 || index >= kCursorSlots || index == cursorIndex_)
         return;
     cursorIndex_ = index;
     ApplyCursor();

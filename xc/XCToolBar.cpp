@@ -36,15 +36,20 @@ void XCToolBar::ClearEntries() {
     entries_.clear();
 }
 
+// The wrap pass sets every entry on each resize: only a change moves buttons.
 void XCToolBar::SetWrap(int index, bool wrap) {
-    entries_.at(index).wrap = wrap;
+    Entry& entry = entries_.at(index);
+    if (entry.wrap == wrap)
+        return;
+    entry.wrap = wrap;
     PlaceButtons();
 }
 
 void XCToolBar::SetSeparatorWidth(int index, int width) {
     Entry& entry = entries_.at(index);
-    if (entry.button == nullptr)
-        entry.width = width;
+    if (entry.button != nullptr || entry.width == width)
+        return;
+    entry.width = width;
     PlaceButtons();
 }
 

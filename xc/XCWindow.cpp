@@ -238,11 +238,13 @@ void XCWindow::RefreshToolBar(XCToolBar& bar) const {
         QAbstractButton* button = bar.ButtonAt(i);
         if (button == nullptr)
             continue;
-        const int id = bar.CommandAt(i);
-        const CommandState state = commands_.Update(id);
-        bar.SetCommandEnabled(id, state.enabled);
+        // Set on the button itself: each entry of the command gets its own turn.
+        const CommandState state = commands_.Update(bar.CommandAt(i));
+        button->setEnabled(state.enabled);
         // A button whose command never checks stays a plain push button.
-        if (state.checkable || state.checked || button->isCheckable())
-            bar.SetCommandChecked(id, state.checked);
+        if (state.checkable || state.checked || button->isCheckable()) {
+            button->setCheckable(true);
+            button->setChecked(state.checked);
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "tests/support/FakePrompter.h"
 #include "xc/XCWindow.h"
 
+#include <QEvent>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -315,6 +316,35 @@ TEST(XCScrollerTest, TheCursorComesFromTheCurrentSlot) {
     view.SetCursorIndex(0);
     EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(view.HorizontalBar()->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Counts the cursor changes a widget is told of.
+class CursorChanges : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::CursorChange ? 1 : 0;
+        return false;
+    }
+};
+
+TEST(XCScrollerTest, TheSameSlotAgainSetsNoCursor) {
+    RecordingScroller view;
+    view.SetCursorSlot(1, QCursor(Qt::CrossCursor));
+    CursorChanges changes;
+    view.installEventFilter(&changes);
+    view.SetCursorIndex(1);
+    EXPECT_EQ(changes.count, 1);
+    for (int i = 0; i < 3; ++i)
+        view.SetCursorIndex(1);
+    EXPECT_EQ(changes.count, 1) << "asked again on every idle, it changes nothing";
+    EXPECT_EQ(view.cursor().shape(), Qt::CrossCursor);
+    view.SetCursorSlot(1, QCursor(Qt::PointingHandCursor));
+    EXPECT_EQ(changes.count, 2) << "a new cursor in the current slot still shows";
+    view.SetCursorIndex(0);
+    EXPECT_EQ(changes.count, 3);
 }
 
 } // namespace
