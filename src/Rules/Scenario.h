@@ -91,6 +91,7 @@ protected:
     bool CanDeclareMeleeFrom(const Hex& hex);
 
 private:
+    Hex ScanActiveHex(bool moving, bool forward);
     bool HexCanAct(const Hex& hex, bool moving);
     // The breastworks chance test of a unit: up to one draw per man.
     bool BreastworksDone(const UnitState& unit) const;
