@@ -29,29 +29,24 @@ bool Scenario::BreastworksDone(const UnitState& unit) const {
 CharString Scenario::BuildBreastworks(List<Hex>& hexes) {
     RedrawHexes redraw(hexes, Width(), Height());
     UnitReportList lines = UnitReportList::Indented();
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
+    ForEachSideHex(side, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (!unit.Has(UnitFlag::MakingBreastworks) || !BreastworksDone(unit)) {
                 continue;
             }
-            for (UnitState& unit : stacks(x, y)) {
-                if (!unit.Has(UnitFlag::MakingBreastworks) || !BreastworksDone(unit)) {
-                    continue;
+            const Direction facing = unit.facing;
+            AddBreastworks(hex.x, hex.y, DirectionSet(facing.Value()));
+            for (UnitState& other : stacks(hex.x, hex.y)) {
+                if (other.Has(UnitFlag::MakingBreastworks) && other.facing == facing) {
+                    other.flags &= ~UnitFlag::MakingBreastworks;
                 }
-                const Direction facing = unit.facing;
-                AddBreastworks(x, y, DirectionSet(facing.Value()));
-                for (UnitState& other : stacks(x, y)) {
-                    if (other.Has(UnitFlag::MakingBreastworks) && other.facing == facing) {
-                        other.flags &= ~UnitFlag::MakingBreastworks;
-                    }
-                    AdjustForMoveFatigue(other, IsNight(), false);
-                }
-                lines.Add(unit, x, y);
-                redraw.Add(Hex(x, y));
-                break;
+                AdjustForMoveFatigue(other, IsNight(), false);
             }
+            lines.Add(unit, hex.x, hex.y);
+            redraw.Add(hex);
+            break;
         }
-    }
+    });
     return lines.Text("**** Units constructed breastworks ****\n");
 }
 
@@ -103,32 +98,22 @@ bool Scenario::RepairsBridge(UnitState& unit, const Hex& hex, RedrawHexes& redra
 CharString Scenario::RepairBridges(List<Hex>& hexes) {
     RedrawHexes redraw(hexes, Width(), Height());
     UnitReportList lines = UnitReportList::Indented();
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
-                continue;
-            }
-            for (UnitState& unit : stacks(x, y)) {
-                if (unit.Has(UnitFlag::RepairingBridge) && RepairsBridge(unit, Hex(x, y), redraw)) {
-                    lines.Add(unit, x, y);
-                }
+    ForEachSideHex(side, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (unit.Has(UnitFlag::RepairingBridge) && RepairsBridge(unit, hex, redraw)) {
+                lines.Add(unit, hex.x, hex.y);
             }
         }
-    }
+    });
     // A bridge made whole late in the scan stops the units that worked on it
     // earlier.
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
-                continue;
-            }
-            for (UnitState& unit : stacks(x, y)) {
-                if (unit.Has(UnitFlag::RepairingBridge) && RepairTarget(unit, Hex(x, y)) == Hex()) {
-                    StopRepairing(unit, Hex(x, y), redraw);
-                }
+    ForEachSideHex(side, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (unit.Has(UnitFlag::RepairingBridge) && RepairTarget(unit, hex) == Hex()) {
+                StopRepairing(unit, hex, redraw);
             }
         }
-    }
+    });
     return lines.Text("**** Units repaired bridges ****\n");
 }
 
@@ -182,23 +167,18 @@ CharString Scenario::RecrewBatteries(List<Hex>& hexes) {
     RedrawHexes redraw(hexes, Width(), Height());
     int checked = 0;
     int recrewed = 0;
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
+    ForEachSideHex(side, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (!unit.Has(UnitFlag::Uncrewed) || UnitRole::SideOf(unit) != side) {
                 continue;
             }
-            for (UnitState& unit : stacks(x, y)) {
-                if (!unit.Has(UnitFlag::Uncrewed) || UnitRole::SideOf(unit) != side) {
-                    continue;
-                }
-                ++checked;
-                if (RecrewedHere(Hex(x, y))) {
-                    RecrewBattery(unit);
-                    ++recrewed;
-                    redraw.Add(Hex(x, y));
-                }
+            ++checked;
+            if (RecrewedHere(hex)) {
+                RecrewBattery(unit);
+                ++recrewed;
+                redraw.Add(hex);
             }
         }
-    }
+    });
     return BatteriesParagraph(recrewed, checked);
 }
