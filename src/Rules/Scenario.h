@@ -93,7 +93,8 @@ protected:
 private:
     Hex ScanActiveHex(bool moving, bool forward);
     bool HexCanAct(const Hex& hex, bool moving);
-    // The breastworks chance test of a unit: up to one draw per man.
+    // The breastworks chance test of a unit: a draw per man, past a cap of
+    // men one draw for the rest.
     bool BreastworksDone(const UnitState& unit) const;
     // The damaged bridge a repairing unit works on; (-1, -1) when none.
     Hex RepairTarget(const UnitState& unit, const Hex& hex) const;

@@ -1,6 +1,7 @@
 // The works of a player turn's start: breastworks finished, bridges repaired
 // or damaged at random, and guns without crew taken over by nearby infantry.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/addons/lib/RandomSource.h"
@@ -13,17 +14,31 @@
 namespace {
 
 constexpr int kWholeBridge = 200;
+// The breastworks test draws once per man up to this many men, beyond any
+// real unit, so the draws of the shared stream stay those of a draw per man.
+constexpr int kExactBreastworksDraws = 10000;
+constexpr double kDrawSteps = 2147483648.0;
 
 } // namespace
 
 bool Scenario::BreastworksDone(const UnitState& unit) const {
     const double chance = parameters.values.breastworksChance / 100.0;
-    for (int draw = 0; draw < unit.strength; ++draw) {
+    const int draws = std::min(unit.strength, kExactBreastworksDraws);
+    for (int draw = 0; draw < draws; ++draw) {
         if (RandomUniform(false) <= chance) {
             return true;
         }
     }
-    return false;
+    if (draws >= unit.strength) {
+        return false;
+    }
+    // The draws past the cap (only a hostile strength gets there) as one
+    // draw with the chance that one of them would succeed. A draw is a step
+    // of 1 / 2^31, so `<= chance` takes floor(chance * 2^31) + 1 of them.
+    const double perDraw =
+        std::clamp((std::floor(chance * kDrawSteps) + 1.0) / kDrawSteps, 0.0, 1.0);
+    const double rest = static_cast<double>(unit.strength - draws);
+    return RandomUniform(false) < -std::expm1(rest * std::log1p(-perDraw));
 }
 
 CharString Scenario::BuildBreastworks(List<Hex>& hexes) {
