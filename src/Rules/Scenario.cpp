@@ -11,7 +11,7 @@ Scenario::~Scenario() = default;
 bool Scenario::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes,
                          List<Arrival>& arrivals, List<int>& released, List<int>& withdrawn) {
     scanCursor = Hex();
-    ResetMelee();
+    Melee::Reset();
     if (!LoadScenario(in)) {
         return false;
     }
@@ -29,7 +29,7 @@ bool Scenario::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes,
 
 bool Scenario::Load(std::istream& in, bool currentFormat) {
     scanCursor = Hex();
-    ResetMelee();
+    Melee::Reset();
     if (!ReadBattleFile(in, currentFormat)) {
         return false;
     }
@@ -39,12 +39,9 @@ bool Scenario::Load(std::istream& in, bool currentFormat) {
 
 void Scenario::ResetState() {
     scanCursor = Hex();
-    ResetMelee();
-    Reset();
-}
-
-void Scenario::ResetMelee() {
-    // The melee layer keeps no declaration yet; its reset goes here.
+    Melee::Reset();
+    // Named: the melee layer's Reset hides the battle state's one.
+    Forces::Reset();
 }
 
 void Scenario::ReserveReinforcementAmmunition() {

@@ -29,7 +29,8 @@ public:
     bool Load(std::istream& in, bool currentFormat);
     CharString NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arrival>& arrivals,
                          List<int>& released, List<int>& withdrawn);
-    // Back to an empty battle, with the scan cursor unset.
+    // Back to an empty battle, with the scan cursor unset and no melee
+    // declared.
     void ResetState();
 
     // The Forces text, then daylight, visibility and the current weather.
@@ -83,16 +84,15 @@ protected:
     CharString StartOfPlayerTurn(List<Hex>& hexes, List<Hex>& routPath);
     // Each hex of the redraw list once, where it was first listed.
     void DropRepeatedHexes(List<Hex>& hexes) const;
-    // The melee declaration is kept apart from the rest of the state; these
-    // hooks are where its reset belongs.
-    void ResetMelee();
     // Whether the unit at `hex` can still act in the phase now played.
     bool CanActInPhase(UnitState& unit, const Hex& hex, bool moving);
     bool CanDeclareMeleeFrom(const Hex& hex);
 
 private:
+    Hex ScanActiveHex(bool moving, bool forward);
     bool HexCanAct(const Hex& hex, bool moving);
-    // The breastworks chance test of a unit: up to one draw per man.
+    // The breastworks chance test of a unit: a draw per man, past a cap of
+    // men one draw for the rest.
     bool BreastworksDone(const UnitState& unit) const;
     // The damaged bridge a repairing unit works on; (-1, -1) when none.
     Hex RepairTarget(const UnitState& unit, const Hex& hex) const;

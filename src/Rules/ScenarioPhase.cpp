@@ -41,7 +41,7 @@ void Scenario::DropRepeatedHexes(List<Hex>& hexes) const {
 
 CharString Scenario::StartOfPlayerTurn(List<Hex>& hexes, List<Hex>&) {
     ChangeWeather();
-    ResetMelee();
+    Melee::Reset();
     CharString report;
     // The end of charges of the routing layer goes here.
     if ((rules & OptionalRule::Isolation) != 0) {

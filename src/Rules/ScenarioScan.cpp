@@ -7,52 +7,43 @@
 #include "src/Units/UnitRole.h"
 #include "src/util/HexGeometry.h"
 
-Hex Scenario::NextActiveHex(bool moving) {
-    Hex hex = scanCursor;
-    for (;;) {
-        if (hex == Hex()) {
-            hex = Hex(0, 0);
-        } else if (hex.y + 1 < Height()) {
-            ++hex.y;
-        } else if (hex.x + 1 < Width()) {
-            hex = Hex(hex.x + 1, 0);
-        } else {
-            scanCursor = Hex();
-            return scanCursor;
-        }
-        if (!InBounds(hex.x, hex.y)) {
-            scanCursor = Hex();
-            return scanCursor;
-        }
-        if (HexCanAct(hex, moving)) {
-            scanCursor = hex;
-            return hex;
-        }
+namespace {
+
+// One step of the scan order (columns outer, rows top to bottom) from `hex`,
+// the unset cursor starting at the first (last) hex; false past the end.
+bool StepScan(Hex& hex, bool forward, int width, int height) {
+    if (hex == Hex()) {
+        hex = forward ? Hex(0, 0) : Hex(width - 1, height - 1);
+    } else if (forward ? hex.y + 1 < height : hex.y > 0) {
+        hex.y += forward ? 1 : -1;
+    } else if (forward ? hex.x + 1 < width : hex.x > 0) {
+        hex = forward ? Hex(hex.x + 1, 0) : Hex(hex.x - 1, height - 1);
+    } else {
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+Hex Scenario::NextActiveHex(bool moving) {
+    return ScanActiveHex(moving, true);
 }
 
 Hex Scenario::PreviousActiveHex(bool moving) {
+    return ScanActiveHex(moving, false);
+}
+
+Hex Scenario::ScanActiveHex(bool moving, bool forward) {
     Hex hex = scanCursor;
-    for (;;) {
-        if (hex == Hex()) {
-            hex = Hex(Width() - 1, Height() - 1);
-        } else if (hex.y > 0) {
-            --hex.y;
-        } else if (hex.x > 0) {
-            hex = Hex(hex.x - 1, Height() - 1);
-        } else {
-            scanCursor = Hex();
-            return scanCursor;
-        }
-        if (!InBounds(hex.x, hex.y)) {
-            scanCursor = Hex();
-            return scanCursor;
-        }
+    while (StepScan(hex, forward, Width(), Height()) && InBounds(hex.x, hex.y)) {
         if (HexCanAct(hex, moving)) {
             scanCursor = hex;
             return hex;
         }
     }
+    scanCursor = Hex();
+    return scanCursor;
 }
 
 bool Scenario::HexCanAct(const Hex& hex, bool moving) {

@@ -1,6 +1,7 @@
 // The works of a player turn's start: breastworks finished, bridges repaired
 // or damaged at random, and guns without crew taken over by nearby infantry.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/addons/lib/RandomSource.h"
@@ -13,45 +14,54 @@
 namespace {
 
 constexpr int kWholeBridge = 200;
+// The breastworks test draws once per man up to this many men, beyond any
+// real unit, so the draws of the shared stream stay those of a draw per man.
+constexpr int kExactBreastworksDraws = 10000;
+constexpr double kDrawSteps = 2147483648.0;
 
 } // namespace
 
 bool Scenario::BreastworksDone(const UnitState& unit) const {
     const double chance = parameters.values.breastworksChance / 100.0;
-    for (int draw = 0; draw < unit.strength; ++draw) {
+    const int draws = std::min(unit.strength, kExactBreastworksDraws);
+    for (int draw = 0; draw < draws; ++draw) {
         if (RandomUniform(false) <= chance) {
             return true;
         }
     }
-    return false;
+    if (draws >= unit.strength) {
+        return false;
+    }
+    // The draws past the cap (only a hostile strength gets there) as one
+    // draw with the chance that one of them would succeed. A draw is a step
+    // of 1 / 2^31, so `<= chance` takes floor(chance * 2^31) + 1 of them.
+    const double perDraw =
+        std::clamp((std::floor(chance * kDrawSteps) + 1.0) / kDrawSteps, 0.0, 1.0);
+    const double rest = static_cast<double>(unit.strength - draws);
+    return RandomUniform(false) < -std::expm1(rest * std::log1p(-perDraw));
 }
 
 CharString Scenario::BuildBreastworks(List<Hex>& hexes) {
     RedrawHexes redraw(hexes, Width(), Height());
     UnitReportList lines = UnitReportList::Indented();
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
+    ForEachSideHex(side, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (!unit.Has(UnitFlag::MakingBreastworks) || !BreastworksDone(unit)) {
                 continue;
             }
-            for (UnitState& unit : stacks(x, y)) {
-                if (!unit.Has(UnitFlag::MakingBreastworks) || !BreastworksDone(unit)) {
-                    continue;
+            const Direction facing = unit.facing;
+            AddBreastworks(hex.x, hex.y, DirectionSet(facing.Value()));
+            for (UnitState& other : stacks(hex.x, hex.y)) {
+                if (other.Has(UnitFlag::MakingBreastworks) && other.facing == facing) {
+                    other.flags &= ~UnitFlag::MakingBreastworks;
                 }
-                const Direction facing = unit.facing;
-                AddBreastworks(x, y, DirectionSet(facing.Value()));
-                for (UnitState& other : stacks(x, y)) {
-                    if (other.Has(UnitFlag::MakingBreastworks) && other.facing == facing) {
-                        other.flags &= ~UnitFlag::MakingBreastworks;
-                    }
-                    AdjustForMoveFatigue(other, IsNight(), false);
-                }
-                lines.Add(unit, x, y);
-                redraw.Add(Hex(x, y));
-                break;
+                AdjustForMoveFatigue(other, IsNight(), false);
             }
+            lines.Add(unit, hex.x, hex.y);
+            redraw.Add(hex);
+            break;
         }
-    }
+    });
     return lines.Text("**** Units constructed breastworks ****\n");
 }
 
@@ -103,32 +113,22 @@ bool Scenario::RepairsBridge(UnitState& unit, const Hex& hex, RedrawHexes& redra
 CharString Scenario::RepairBridges(List<Hex>& hexes) {
     RedrawHexes redraw(hexes, Width(), Height());
     UnitReportList lines = UnitReportList::Indented();
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
-                continue;
-            }
-            for (UnitState& unit : stacks(x, y)) {
-                if (unit.Has(UnitFlag::RepairingBridge) && RepairsBridge(unit, Hex(x, y), redraw)) {
-                    lines.Add(unit, x, y);
-                }
+    ForEachSideHex(side, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (unit.Has(UnitFlag::RepairingBridge) && RepairsBridge(unit, hex, redraw)) {
+                lines.Add(unit, hex.x, hex.y);
             }
         }
-    }
+    });
     // A bridge made whole late in the scan stops the units that worked on it
     // earlier.
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
-                continue;
-            }
-            for (UnitState& unit : stacks(x, y)) {
-                if (unit.Has(UnitFlag::RepairingBridge) && RepairTarget(unit, Hex(x, y)) == Hex()) {
-                    StopRepairing(unit, Hex(x, y), redraw);
-                }
+    ForEachSideHex(side, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (unit.Has(UnitFlag::RepairingBridge) && RepairTarget(unit, hex) == Hex()) {
+                StopRepairing(unit, hex, redraw);
             }
         }
-    }
+    });
     return lines.Text("**** Units repaired bridges ****\n");
 }
 
@@ -182,23 +182,18 @@ CharString Scenario::RecrewBatteries(List<Hex>& hexes) {
     RedrawHexes redraw(hexes, Width(), Height());
     int checked = 0;
     int recrewed = 0;
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (stacks(x, y).IsEmpty() || SideOfHex(x, y) != side) {
+    ForEachSideHex(side, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (!unit.Has(UnitFlag::Uncrewed) || UnitRole::SideOf(unit) != side) {
                 continue;
             }
-            for (UnitState& unit : stacks(x, y)) {
-                if (!unit.Has(UnitFlag::Uncrewed) || UnitRole::SideOf(unit) != side) {
-                    continue;
-                }
-                ++checked;
-                if (RecrewedHere(Hex(x, y))) {
-                    RecrewBattery(unit);
-                    ++recrewed;
-                    redraw.Add(Hex(x, y));
-                }
+            ++checked;
+            if (RecrewedHere(hex)) {
+                RecrewBattery(unit);
+                ++recrewed;
+                redraw.Add(hex);
             }
         }
-    }
+    });
     return BatteriesParagraph(recrewed, checked);
 }

@@ -61,6 +61,18 @@ TEST(ScenarioScanTest, TheCursorIsUnsetByANewStateAndItsReset) {
     EXPECT_EQ(engine->scanCursor, Hex());
 }
 
+TEST(ScenarioScanTest, AResetEmptiesTheBattleAndItsDeclaredMelee) {
+    auto engine = MakeRulesBattle(3, 3, kRulesOrderOfBattle);
+    SetTurn(*engine, 0, 0);
+    Place(*engine, "1.2", 1, 1);
+    engine->title = "Battle";
+    engine->defendingHex = Hex(1, 1);
+    engine->ResetState();
+    EXPECT_TRUE(engine->stacks(1, 1).IsEmpty());
+    EXPECT_EQ(engine->title, "");
+    EXPECT_EQ(engine->defendingHex, Hex());
+}
+
 class ExtentsTest : public testing::Test {
 protected:
     ExtentsTest() : engine(MakeRulesBattle(9, 9, kRulesOrderOfBattle)) {

@@ -2,6 +2,7 @@
 // bridge damage and guns recrewed, each with its report and redraw hexes.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,20 @@ TEST_F(WorksTest, NoBreastworksWithoutTheChanceOrWithoutMen) {
     ListAt(engine->stacks(2, 2), 1)->value.strength = 0;
     EXPECT_EQ(engine->BuildBreastworks(hexes), "");
     EXPECT_TRUE(hexes.IsEmpty());
+}
+
+TEST_F(WorksTest, AHostileStrengthTakesABoundedNumberOfDraws) {
+    // A draw a man up to ten thousand men, then one draw for the rest.
+    engine->parameters.values.breastworksChance = 0;
+    At("1.2", 2, 2, Direction::Up, UnitFlag::MakingBreastworks).strength =
+        std::numeric_limits<int>::max();
+    engine->BuildBreastworks(hexes);
+    const double next = RandomUniform(false);
+    SetRandomSeed(11, false);
+    for (int i = 0; i < 10001; ++i) {
+        RandomUniform(false);
+    }
+    EXPECT_EQ(RandomUniform(false), next);
 }
 
 TEST_F(WorksTest, RepairRaisesTheBridgeByAStrengthPointAndStopsAtWhole) {
