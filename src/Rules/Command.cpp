@@ -41,23 +41,18 @@ void Command::InitialCommandCheck() {
 
 void Command::CollectLeaders() {
     commandList.clear();
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (SideOfHex(x, y) != side) {
+    ForEachSideHex(side, [&](const Hex& hex) {
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (!IsLeader(unit)) {
                 continue;
             }
-            for (UnitState& unit : stacks(x, y)) {
-                if (!IsLeader(unit)) {
-                    continue;
-                }
-                unit.flags &= ~UnitFlag::Disordered;
-                unit.flags2 &= ~UnitFlag::NewDisorder2;
-                if (unit.IsCommandingLeader()) {
-                    commandList.push_back(Entry{&unit, Hex(x, y), nullptr});
-                }
+            unit.flags &= ~UnitFlag::Disordered;
+            unit.flags2 &= ~UnitFlag::NewDisorder2;
+            if (unit.IsCommandingLeader()) {
+                commandList.push_back(Entry{&unit, hex, nullptr});
             }
         }
-    }
+    });
 }
 
 void Command::LinkSuperiors() {
@@ -222,46 +217,40 @@ CharString Command::UndisorderReport(List<Hex>& hexes) {
     RedrawHexes redraw(hexes, Width(), Height());
     ProcedureTally tally;
     const int dayBonus = IsNight() ? 0 : 1;
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (SideOfHex(x, y) != side) {
+    ForEachSideHex(side, [&](const Hex& hex) {
+        bool recovered = false;
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (!IsCombatUnit(unit)) {
                 continue;
             }
-            const Hex hex(x, y);
-            bool recovered = false;
-            for (UnitState& unit : stacks(x, y)) {
-                if (!IsCombatUnit(unit)) {
-                    continue;
-                }
-                const int value = InCommand(unit, hex) + dayBonus;
-                if (!unit.Has(UnitFlag::Disordered)) {
-                    continue;
-                }
-                if (unit.flags2 & UnitFlag::NewDisorder2) {
-                    tally.Check();
-                    UndisorderUnit(unit);
-                    tally.Change();
-                    recovered = true;
-                    continue;
-                }
-                if (!DetachmentInReach(unit, hex) || HexHasMixedFormations(x, y)) {
-                    continue;
-                }
-                tally.Check();
-                SetRandomSeed(ActionSeed(unit, x, y, turn, phase,
-                                         static_cast<std::uint32_t>(tally.Checked())),
-                              true);
-                if (value >= RollDie(6, true)) {
-                    UndisorderUnit(unit);
-                    tally.Change();
-                    recovered = true;
-                }
+            const int value = InCommand(unit, hex) + dayBonus;
+            if (!unit.Has(UnitFlag::Disordered)) {
+                continue;
             }
-            if (recovered) {
-                redraw.Add(hex);
+            if (unit.flags2 & UnitFlag::NewDisorder2) {
+                tally.Check();
+                UndisorderUnit(unit);
+                tally.Change();
+                recovered = true;
+                continue;
+            }
+            if (!DetachmentInReach(unit, hex) || HexHasMixedFormations(hex.x, hex.y)) {
+                continue;
+            }
+            tally.Check();
+            SetRandomSeed(ActionSeed(unit, hex.x, hex.y, turn, phase,
+                                     static_cast<std::uint32_t>(tally.Checked())),
+                          true);
+            if (value >= RollDie(6, true)) {
+                UndisorderUnit(unit);
+                tally.Change();
+                recovered = true;
             }
         }
-    }
+        if (recovered) {
+            redraw.Add(hex);
+        }
+    });
     return tally.Paragraph(ReportVerb::Undisordered);
 }
 

@@ -139,20 +139,16 @@ bool Isolation::MarkIsolated(UnitState& unit, int x, int y, UnitReportList& line
 CharString Isolation::ReportLines(List<Hex>& hexes) {
     RedrawHexes redraw(hexes, Width(), Height());
     UnitReportList lines = UnitReportList::Capped();
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (SideOfHex(x, y) != side) {
-                continue;
-            }
-            bool changed = false;
-            for (UnitState& unit : stacks(x, y)) {
-                changed |= CannotBeIsolated(unit, x, y) ? ClearIsolated(unit)
-                                                        : MarkIsolated(unit, x, y, lines);
-            }
-            if (changed) {
-                redraw.Add(Hex(x, y));
-            }
+    ForEachSideHex(side, [&](const Hex& hex) {
+        bool changed = false;
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            changed |= CannotBeIsolated(unit, hex.x, hex.y)
+                           ? ClearIsolated(unit)
+                           : MarkIsolated(unit, hex.x, hex.y, lines);
         }
-    }
+        if (changed) {
+            redraw.Add(hex);
+        }
+    });
     return lines.Text("***** The following units are isolated *****\n");
 }

@@ -1,7 +1,7 @@
 // The disorder check of the fire phase and the end of charges.
 #include "src/Rules/Rout.h"
 
-#include "src/Units/ScheduleChecks.h"
+#include "src/Rules/RedrawHexes.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/Dice.h"
 
@@ -14,6 +14,7 @@ void Rout::SeedFor(const UnitState& unit, const Hex& hex, int n) const {
 }
 
 CharString Rout::CheckDisorder(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
     ProcedureTally tally;
     ForEachSideHex(side, [&](const Hex& hex) {
         for (UnitState& unit : stacks(hex.x, hex.y)) {
@@ -24,7 +25,7 @@ CharString Rout::CheckDisorder(List<Hex>& hexes) {
             tally.Check();
             if (DisorderTest(unit, hex, tally.Checked())) {
                 tally.Change();
-                AddHexOnce(hexes, hex);
+                redraw.Add(hex);
             }
         }
     });
@@ -47,6 +48,7 @@ bool Rout::DisorderTest(UnitState& unit, const Hex& hex, int n) {
 }
 
 void Rout::EndCharges(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
     const int other = OtherSide(side);
     ForEachSideHex(other, [&](const Hex& hex) {
         for (UnitState& unit : stacks(hex.x, hex.y)) {
@@ -55,7 +57,7 @@ void Rout::EndCharges(List<Hex>& hexes) {
             }
             DisorderUnit(unit, false);
             unit.flags &= ~UnitFlag::Charging;
-            AddHexOnce(hexes, hex);
+            redraw.Add(hex);
         }
     });
 }

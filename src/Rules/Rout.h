@@ -14,6 +14,8 @@
 #include "src/Rules/ProcedureReport.h"
 #include "src/Rules/Target.h"
 
+class RedrawHexes;
+
 class Rout : public Target {
 public:
     Rout();
@@ -46,7 +48,7 @@ public:
     bool RoutTest(UnitState& unit, const Hex& hex, int bonus, int n);
     // Tests the untested combat units of a hex of `side`: skirmishers, and
     // with `allUnits` every one. True when some unit routed.
-    bool SpreadRout(const Hex& hex, int side, int bonus, bool allUnits, List<Hex>& hexes,
+    bool SpreadRout(const Hex& hex, int side, int bonus, bool allUnits, RedrawHexes& redraw,
                     ProcedureTally& tally);
     // Every unit of the map routed in this pass is named (at most eight) and
     // routed; every unit loses the marks of the pass.
@@ -73,9 +75,9 @@ protected:
     }
 
 private:
-    void SpreadFrom(const Hex& origin, int side, bool allUnits, List<Hex>& hexes,
+    void SpreadFrom(const Hex& origin, int side, bool allUnits, RedrawHexes& redraw,
                     ProcedureTally& tally);
-    void RetreatRoutedUnit(UnitState& unit, const Hex& start, List<Hex>& hexes,
-                           List<Hex>& routPath);
+    void RetreatRoutedUnit(UnitState& unit, const Hex& start, RedrawHexes& redraw,
+                           RedrawHexes& path);
     void SeedFor(const UnitState& unit, const Hex& hex, int n) const;
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "src/Rules/RedrawHexes.h"
 #include "src/Rules/Rout.h"
 #include "src/Units/OptionalRules.h"
-#include "src/Units/ScheduleChecks.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/Dice.h"
 
@@ -17,6 +17,7 @@ constexpr std::uint32_t kPassMarks =
 } // namespace
 
 CharString Rout::CheckRout(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
     ProcedureTally tally;
     ForEachSideHex(side, [&](const Hex& hex) {
         bool routed = false;
@@ -37,8 +38,8 @@ CharString Rout::CheckRout(List<Hex>& hexes) {
             unit.flags &= ~UnitFlag::Flanked;
         }
         if (routed) {
-            SpreadRout(hex, side, 0, formedRouted, hexes, tally);
-            SpreadFrom(hex, side, formedRouted, hexes, tally);
+            SpreadRout(hex, side, 0, formedRouted, redraw, tally);
+            SpreadFrom(hex, side, formedRouted, redraw, tally);
         }
     });
     CharString text = tally.Paragraph(ReportVerb::Routed);
@@ -83,7 +84,7 @@ bool Rout::RoutTest(UnitState& unit, const Hex& hex, int bonus, int n) {
     return true;
 }
 
-bool Rout::SpreadRout(const Hex& hex, int ownSide, int bonus, bool allUnits, List<Hex>& hexes,
+bool Rout::SpreadRout(const Hex& hex, int ownSide, int bonus, bool allUnits, RedrawHexes& redraw,
                       ProcedureTally& tally) {
     if (SideOfHex(hex.x, hex.y) != ownSide) {
         return false;
@@ -100,7 +101,7 @@ bool Rout::SpreadRout(const Hex& hex, int ownSide, int bonus, bool allUnits, Lis
             routed = true;
         }
     }
-    AddHexOnce(hexes, hex);
+    redraw.Add(hex);
     return routed;
 }
 
@@ -109,7 +110,7 @@ bool Rout::SpreadRout(const Hex& hex, int ownSide, int bonus, bool allUnits, Lis
 // neighbour of its own origin is tried, its neighbours with a bonus one
 // higher. Each unit is tested once, so each hex spreads at most once and
 // the walk ends.
-void Rout::SpreadFrom(const Hex& origin, int ownSide, bool allUnits, List<Hex>& hexes,
+void Rout::SpreadFrom(const Hex& origin, int ownSide, bool allUnits, RedrawHexes& redraw,
                       ProcedureTally& tally) {
     struct Frame {
         Hex hex;
@@ -130,7 +131,7 @@ void Rout::SpreadFrom(const Hex& origin, int ownSide, bool allUnits, List<Hex>& 
             continue;
         }
         const int bonus = top.bonus;
-        if (SpreadRout(n, ownSide, bonus, allUnits, hexes, tally)) {
+        if (SpreadRout(n, ownSide, bonus, allUnits, redraw, tally)) {
             frames.push_back({n, Direction::Up, bonus + 1});
         }
     }

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "src/Rules/RedrawHexes.h"
 #include "src/Rules/Rout.h"
-#include "src/Units/ScheduleChecks.h"
 #include "src/Units/UnitRole.h"
 
 namespace {
@@ -25,6 +25,8 @@ int StackPosition(const List<UnitState>& stack, const UnitState& unit) {
 } // namespace
 
 void Rout::MoveRoutedUnits(List<Hex>& hexes, List<Hex>& routPath) {
+    RedrawHexes redraw(hexes, Width(), Height());
+    RedrawHexes path(routPath, Width(), Height());
     ForEachSideHex(side, [&](const Hex& hex) {
         // Collected first: the units that leave are taken out of the
         // stack, the others keep their places in it.
@@ -35,13 +37,13 @@ void Rout::MoveRoutedUnits(List<Hex>& hexes, List<Hex>& routPath) {
             }
         }
         for (UnitState* unit : routed) {
-            RetreatRoutedUnit(*unit, hex, hexes, routPath);
+            RetreatRoutedUnit(*unit, hex, redraw, path);
         }
     });
 }
 
-void Rout::RetreatRoutedUnit(UnitState& unit, const Hex& start, List<Hex>& hexes,
-                             List<Hex>& routPath) {
+void Rout::RetreatRoutedUnit(UnitState& unit, const Hex& start, RedrawHexes& redraw,
+                             RedrawHexes& path) {
     unit.flags &= ~UnitFlag::Fixed;
     unit.value20 = unit.item == nullptr
                        ? 0
@@ -69,7 +71,7 @@ void Rout::RetreatRoutedUnit(UnitState& unit, const Hex& start, List<Hex>& hexes
             CaptureHexUnits(to, ForceOfHex(at.x, at.y));
         }
         MoveSelectedUnits(selection, to.x, to.y);
-        AddHexOnce(steps == 0 ? hexes : routPath, at);
+        (steps == 0 ? redraw : path).Add(at);
         MarkTrail(at.x, at.y, to.x, to.y);
         visited.push_back(to);
         at = to;
@@ -79,7 +81,7 @@ void Rout::RetreatRoutedUnit(UnitState& unit, const Hex& start, List<Hex>& hexes
     if (steps == 0) {
         unit.value20 = 0;
     }
-    AddHexOnce(hexes, at);
+    redraw.Add(at);
 }
 
 UnitSelection Rout::LeaderPositions(const UnitState& unit, const Hex& hex) const {

@@ -1,17 +1,18 @@
 // Rally of routed units and the recovery of fatigue.
 #include <algorithm>
 
+#include "src/Rules/RedrawHexes.h"
 #include "src/Rules/Rout.h"
-#include "src/Units/ScheduleChecks.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/Dice.h"
 
 CharString Rout::RallyUnits(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
     ProcedureTally tally;
     ForEachSideHex(side, [&](const Hex& hex) {
         for (UnitState& unit : stacks(hex.x, hex.y)) {
             if (RallyTest(unit, hex, tally)) {
-                AddHexOnce(hexes, hex);
+                redraw.Add(hex);
             }
         }
     });
@@ -43,6 +44,7 @@ bool Rout::RallyTest(UnitState& unit, const Hex& hex, ProcedureTally& tally) {
 }
 
 CharString Rout::RecoverFatigue(List<Hex>& hexes) {
+    RedrawHexes redraw(hexes, Width(), Height());
     ProcedureTally tally;
     const bool night = IsNight();
     ForEachSideHex(side, [&](const Hex& hex) {
@@ -55,7 +57,7 @@ CharString Rout::RecoverFatigue(List<Hex>& hexes) {
             unit.flags &= ~UnitFlag::ActiveLastTurn;
         }
         if (shed) {
-            AddHexOnce(hexes, hex);
+            redraw.Add(hex);
         }
     });
     return tally.Paragraph(ReportVerb::Recovered);

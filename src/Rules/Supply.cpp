@@ -31,13 +31,7 @@ int Supply::AmmoNeed(const UnitState& unit) {
 CharString Supply::Resupply(List<Hex>& hexes) {
     RedrawHexes redraw(hexes, Width(), Height());
     ProcedureTally tally;
-    for (int x = 0; x < Width(); ++x) {
-        for (int y = 0; y < Height(); ++y) {
-            if (SideOfHex(x, y) == side) {
-                ResupplyHex(x, y, redraw, tally);
-            }
-        }
-    }
+    ForEachSideHex(side, [&](const Hex& hex) { ResupplyHex(hex.x, hex.y, redraw, tally); });
     return tally.Paragraph(ReportVerb::Resupplied);
 }
 

@@ -171,7 +171,7 @@ CharString TripFire::ResolveTripFire() {
     UnitSelection selection(firing);
     selection.Add(tripFiringPosition);
     CharString report;
-    UnitState* unit = StackUnit(firing, tripFiringPosition);
+    UnitState* unit = StackUnit(stacks(firing.x, firing.y), tripFiringPosition);
     if (unit != nullptr) {
         unit->flags |= kTripFired;
         if (!ShortReports()) {
@@ -186,16 +186,6 @@ CharString TripFire::ResolveTripFire() {
     }
     tripFiringHex = Hex(-1, -1);
     return report;
-}
-
-UnitState* TripFire::StackUnit(const Hex& hex, int position) {
-    int at = 0;
-    for (UnitState& unit : stacks(hex.x, hex.y)) {
-        if (++at == position) {
-            return &unit;
-        }
-    }
-    return nullptr;
 }
 
 void TripFire::AfterTripFire(const Hex& target) {

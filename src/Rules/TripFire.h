@@ -77,7 +77,5 @@ private:
     void ClearPendingTripFire();
     // The hexes of the map within `reach` of the centre, columns outer.
     std::vector<Hex> HexesWithin(const Hex& centre, int reach) const;
-    // The unit at the 1-based stack position; null when none.
-    UnitState* StackUnit(const Hex& hex, int position);
     void EndTripFires(const Hex& target);
 };

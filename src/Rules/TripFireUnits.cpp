@@ -83,7 +83,7 @@ bool TripFire::ChooseFiringUnit(const Hex& hex, const Hex& target) {
             chosen = position;
         }
     }
-    UnitState* unit = StackUnit(hex, chosen);
+    UnitState* unit = StackUnit(stacks(hex.x, hex.y), chosen);
     if (unit == nullptr || !PrepareTripFire(*unit, hex, target)) {
         // Without a unit or a target nothing is pending: the shell would
         // otherwise fire at nobody.
