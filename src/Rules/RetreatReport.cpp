@@ -17,9 +17,6 @@ using namespace UnitRole;
 namespace {
 
 constexpr int kCapturedLeader = 2;
-// The mark of a unit that has made opportunity fire: a pushed-back unit may
-// fire again.
-constexpr std::uint32_t kOpportunityFireMark = 0x20000000;
 
 // Advances the global stream by n draws at once: the n-th power of its
 // linear congruential step, by squaring.
@@ -235,7 +232,7 @@ bool Retreat::PushBackStep(Hex& hex, UnitSelection& selection) {
     }
     for (UnitState* unit : SelectedUnits(selection)) {
         unit->flags2 |= UnitFlag::PushedBack2;
-        unit->flags &= ~kOpportunityFireMark;
+        unit->flags &= ~UnitFlag::TripFired;
     }
     StepInto(hex, selection, next);
     return true;

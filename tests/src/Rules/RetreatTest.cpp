@@ -342,8 +342,7 @@ TEST_F(RetreatTest, CentreOfRelatedUnitsByMode) {
 
 TEST_F(RetreatTest, PushedBackSkirmishersHeadForTheirParent) {
     const Hex hex(4, 4);
-    constexpr std::uint32_t firedOpportunity = 0x20000000;
-    PutUnit(*engine, "4.2", hex.x, hex.y, Skirmisher | Column | firedOpportunity);
+    PutUnit(*engine, "4.2", hex.x, hex.y, Skirmisher | Column | UnitFlag::TripFired);
     PutUnit(*engine, "4.2", 4, 1, UnitFlag::DetachmentParent);
     PutUnit(*engine, "1.2", 4, 5).facing = Direction::Up;
     UnitSelection selection = All(hex);
@@ -354,7 +353,7 @@ TEST_F(RetreatTest, PushedBackSkirmishersHeadForTheirParent) {
     EXPECT_EQ(Count(4, 4), 0);
     const UnitState& moved = Unit(4, 3, 1);
     EXPECT_NE(moved.flags2 & UnitFlag::PushedBack2, 0u);
-    EXPECT_FALSE(moved.Has(firedOpportunity)) << "it may fire again";
+    EXPECT_FALSE(moved.Has(UnitFlag::TripFired)) << "it may fire again";
 }
 
 TEST_F(RetreatTest, PushBackStepFailsWithoutAHex) {
