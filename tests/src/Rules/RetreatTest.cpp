@@ -1,6 +1,7 @@
 // Where a stack giving ground may go and goes, what it loses on the way, and
 // the push-back of skirmishers that a retreat hex makes possible.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -324,6 +325,17 @@ TEST_F(RetreatTest, TheStrongerNeighbourhoodWins) {
                                           DirectionSet(Direction::DownRight | Direction::DownLeft)),
               Next(hex, Direction::DownLeft));
     EXPECT_EQ(engine->BestScoredNeighbour(hex, 0, DirectionSet()), Hex());
+}
+
+TEST_F(RetreatTest, HugeStrengthsInTheNeighbourhoodStillPullTheRetreat) {
+    const Hex hex(8, 5);
+    PutUnit(*engine, "1.2", hex.x, hex.y);
+    EnemyFacing(hex, Direction::Up);
+    PutUnit(*engine, "1.3", 1, 6).strength = std::numeric_limits<int>::max();
+    PutUnit(*engine, "1.6", 1, 6).strength = std::numeric_limits<int>::max();
+    EXPECT_EQ(engine->BestScoredNeighbour(hex, 0,
+                                          DirectionSet(Direction::DownRight | Direction::DownLeft)),
+              Next(hex, Direction::DownLeft));
 }
 
 TEST_F(RetreatTest, CentreOfRelatedUnitsByMode) {
