@@ -18,25 +18,6 @@ namespace {
 
 constexpr int kCapturedLeader = 2;
 
-// Advances the global stream by n draws at once: the n-th power of its
-// linear congruential step, by squaring.
-void SkipStreamDraws(std::uint64_t n) {
-    RandomSC& stream = GetProcessState().randomSC;
-    std::uint32_t a = 1103515245u;
-    std::uint32_t c = 12345u;
-    std::uint32_t totalA = 1;
-    std::uint32_t totalC = 0;
-    for (; n > 0; n >>= 1) {
-        if ((n & 1) != 0) {
-            totalA *= a;
-            totalC = totalC * a + c;
-        }
-        c *= a + 1;
-        a *= a;
-    }
-    stream.SetSeed(totalA * stream.Seed() + totalC);
-}
-
 } // namespace
 
 // Which units cannot leave their hex is ours to say: guns without crew, and
@@ -182,7 +163,7 @@ bool Retreat::TakeMen(const Hex& hex, UnitSelection& selection, long long& point
         const long long perMan = std::max(1, UnitStackPoints(one));
         men = std::max(1LL, (points - opening + perMan - 1) / perMan);
         men = std::min<long long>(men, std::max(chosen->strength, 1));
-        SkipStreamDraws(static_cast<std::uint64_t>(men));
+        GetProcessState().randomSC.Skip(static_cast<std::uint64_t>(men));
     }
     // A unit already at 0 has no man to give.
     men = std::min<long long>(men, std::max(chosen->strength, 0));
