@@ -3,7 +3,6 @@
 // leaders struck down.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "src/Base/MapCell.h"
@@ -11,6 +10,7 @@
 #include "src/Units/OptionalRules.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/Dice.h"
+#include "src/util/Helpers.h"
 
 using namespace UnitRole;
 
@@ -228,8 +228,7 @@ int Melee::SpreadDefenderLoss(const Outcome& o) {
         const bool guns = IsArtillery(*unit);
         const int before = unit->strength;
         const long long men = guns ? static_cast<long long>(before) * menPerGun : before;
-        const int most = static_cast<int>(
-            std::clamp(men, 0LL, static_cast<long long>(std::numeric_limits<int>::max())));
+        const int most = std::max(0, SaturatedInt(men));
         const int share = spread.Share(CounterWeight(*unit), most);
         const int lost = guns ? share / menPerGun : share;
         applied += share;

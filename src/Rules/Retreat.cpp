@@ -6,6 +6,7 @@
 #include "src/Base/Phase.h"
 #include "src/Units/Item.h"
 #include "src/Units/UnitRole.h"
+#include "src/util/Helpers.h"
 #include "src/util/HexGeometry.h"
 
 using namespace UnitRole;
@@ -224,8 +225,9 @@ Hex Retreat::BestScoredNeighbour(const Hex& hex, int side, DirectionSet set) con
     return best;
 }
 
+// Summed in 64 bits: strengths from a file may be as large as an int.
 int Retreat::NeighbourhoodScore(const Hex& hex, int side) const {
-    int score = 0;
+    long long score = 0;
     int x0, x1, y0, y1;
     ClipSquare(hex.x, hex.y, kRetreatRadius, x0, x1, y0, y1);
     for (int x = x0; x <= x1; ++x) {
@@ -237,7 +239,9 @@ int Retreat::NeighbourhoodScore(const Hex& hex, int side) const {
                 if (!IsCombatUnit(unit)) {
                     continue;
                 }
-                const int men = IsArtillery(unit) ? unit.strength * kMenPerGunScore : unit.strength;
+                const long long men = IsArtillery(unit)
+                                          ? static_cast<long long>(unit.strength) * kMenPerGunScore
+                                          : unit.strength;
                 if (SideOf(unit) == side) {
                     score += men;
                 } else if (SideOf(unit) == OtherSide(side)) {
@@ -246,7 +250,7 @@ int Retreat::NeighbourhoodScore(const Hex& hex, int side) const {
             }
         }
     }
-    return score;
+    return SaturatedInt(score);
 }
 
 Hex Retreat::CentreOfRelatedUnits(const Hex& hex, int radius, const Item* record, int mode) const {

@@ -17,28 +17,6 @@ using namespace UnitRole;
 namespace {
 
 constexpr int kCapturedLeader = 2;
-// The mark of a unit that has made opportunity fire: a pushed-back unit may
-// fire again.
-constexpr std::uint32_t kOpportunityFireMark = 0x20000000;
-
-// Advances the global stream by n draws at once: the n-th power of its
-// linear congruential step, by squaring.
-void SkipStreamDraws(std::uint64_t n) {
-    RandomSC& stream = GetProcessState().randomSC;
-    std::uint32_t a = 1103515245u;
-    std::uint32_t c = 12345u;
-    std::uint32_t totalA = 1;
-    std::uint32_t totalC = 0;
-    for (; n > 0; n >>= 1) {
-        if ((n & 1) != 0) {
-            totalA *= a;
-            totalC = totalC * a + c;
-        }
-        c *= a + 1;
-        a *= a;
-    }
-    stream.SetSeed(totalA * stream.Seed() + totalC);
-}
 
 } // namespace
 
@@ -185,7 +163,7 @@ bool Retreat::TakeMen(const Hex& hex, UnitSelection& selection, long long& point
         const long long perMan = std::max(1, UnitStackPoints(one));
         men = std::max(1LL, (points - opening + perMan - 1) / perMan);
         men = std::min<long long>(men, std::max(chosen->strength, 1));
-        SkipStreamDraws(static_cast<std::uint64_t>(men));
+        GetProcessState().randomSC.Skip(static_cast<std::uint64_t>(men));
     }
     // A unit already at 0 has no man to give.
     men = std::min<long long>(men, std::max(chosen->strength, 0));
@@ -235,7 +213,7 @@ bool Retreat::PushBackStep(Hex& hex, UnitSelection& selection) {
     }
     for (UnitState* unit : SelectedUnits(selection)) {
         unit->flags2 |= UnitFlag::PushedBack2;
-        unit->flags &= ~kOpportunityFireMark;
+        unit->flags &= ~UnitFlag::TripFired;
     }
     StepInto(hex, selection, next);
     return true;

@@ -75,6 +75,8 @@ CharString Target::ResolveAgainst(const Hex& firing, const UnitSelection& select
     r.text = "Range = " + std::to_string(r.range) + "\nFire = ";
     const int m = FireModifier(firing, at, target, unit, chosen);
     const int menPerGun = std::max(1, parameters.values.menPerGun);
+    // The target's strength in men (guns times men per gun).
+    const int most = SaturatedInt(static_cast<long long>(unit.strength) * (r.guns ? menPerGun : 1));
     for (int i = 0; i < at.Size(); ++i) {
         const UnitState* firer = SelectedUnit(at, i);
         if (firer == nullptr || !TakesFire(*firer) || (!UnitRole::IsArtillery(*firer) && !chosen)) {
@@ -87,8 +89,6 @@ CharString Target::ResolveAgainst(const Hex& firing, const UnitSelection& select
             r.aimed += value;
         }
         int c = CasualtyDraw(value);
-        const int most =
-            SaturatedInt(static_cast<long long>(unit.strength) * (r.guns ? menPerGun : 1));
         c = ApplyAdvantage(c, std::max(c, most), UnitRole::SideOf(*firer));
         r.fatigue = SaturatedInt(static_cast<long long>(r.fatigue) + RandomFatigue(c));
         if (r.guns) {

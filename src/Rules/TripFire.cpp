@@ -158,7 +158,7 @@ std::vector<Hex> TripFire::HexesWithin(const Hex& centre, int reach) const {
 
 void TripFire::ClearTripFireMarks(const Hex& target) {
     for (const Hex& hex : HexesWithin(target, kReach)) {
-        ClearHexFlags(hex.x, hex.y, kTripFired);
+        ClearHexFlags(hex.x, hex.y, UnitFlag::TripFired);
     }
 }
 
@@ -173,7 +173,7 @@ CharString TripFire::ResolveTripFire() {
     CharString report;
     UnitState* unit = StackUnit(stacks(firing.x, firing.y), tripFiringPosition);
     if (unit != nullptr) {
-        unit->flags |= kTripFired;
+        unit->flags |= UnitFlag::TripFired;
         if (!ShortReports()) {
             report += "Firing unit: ";
             report += CommanderName(*unit);

@@ -51,10 +51,6 @@ public:
     // check.
     void AfterTripFire(const Hex& target);
 
-    // The mark of a unit that made opportunity fire in the run of fires
-    // after one step.
-    static constexpr std::uint32_t kTripFired = 0x20000000;
-
     // The pending fire: both hexes (-1, -1) when none, the firing unit's
     // stack position and the target's number; the divisor of the next one.
     Hex tripFiringHex;

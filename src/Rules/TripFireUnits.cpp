@@ -52,7 +52,8 @@ int TripFire::ExpectedCasualties(const UnitState& unit, const Hex& hex, const Un
 }
 
 bool TripFire::CanUnitTripFire(const UnitState& unit, const Hex& hex, const Hex& target) {
-    if (!UnitRole::IsCombatUnit(unit) || unit.Has(kTripFired | UnitFlag::RepairingBridge)) {
+    if (!UnitRole::IsCombatUnit(unit) ||
+        unit.Has(UnitFlag::TripFired | UnitFlag::RepairingBridge)) {
         return false;
     }
     const int d = HexDistance(hex, target);

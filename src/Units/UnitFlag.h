@@ -34,6 +34,9 @@ constexpr std::uint32_t Squadron = 0x2000000;
 constexpr std::uint32_t ArrivingLeader = 0x4000000;
 constexpr std::uint32_t DetachmentParent = 0x8000000;
 constexpr std::uint32_t ReleaseWhenSpotted = 0x10000000;
+// Made opportunity fire in the run of fires after one step; a pushed-back unit
+// loses it and may fire again.
+constexpr std::uint32_t TripFired = 0x20000000;
 constexpr std::uint32_t RepairingBridge = 0x40000000;
 // Carried by boats (with Column): a step into water costs half the allowance.
 constexpr std::uint32_t BoatBorne = 0x80000000;

@@ -1,5 +1,10 @@
 #include "src/Units/Units.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "common/addons/lib/ProcessState.h"
+
 #include "src/Units/Item.h"
 #include "src/Units/OptionalRules.h"
 #include "src/Units/UnitRole.h"
@@ -138,6 +143,14 @@ int Units::ApplyAdvantage(int value, int maximum, int side) {
     }
     const double chance = (advantage < 0 ? -advantage : advantage) / 100.0;
     const bool lower = (advantage > 0 && side == 0) || (advantage < 0 && side == 1);
+    if (chance >= 1.0) {
+        // Every draw passes: the value goes to its bound, and the stream
+        // moves on by one draw per step and the draw that ends the run.
+        const long long steps =
+            lower ? std::max(value, 0) : std::max(0LL, static_cast<long long>(maximum) - value);
+        GetProcessState().randomSC.Skip(static_cast<std::uint64_t>(steps) + 1);
+        return lower ? std::min(value, 0) : std::max(value, maximum);
+    }
     if (lower) {
         while (RandomUniform(false) < chance && value >= 1) {
             --value;

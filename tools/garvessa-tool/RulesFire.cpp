@@ -5,6 +5,7 @@
 #include <string>
 
 #include "RulesCommand.h"
+#include "RulesVerbs.h"
 #include "src/Ai/Control.h"
 
 namespace rules_tool {
@@ -35,14 +36,10 @@ VerbResult FireVerb(RunState& state, const tool::Args& words) {
     engine.FaceSkirmishersToTarget(firing, selection, target);
     CharString ammunition;
     const CharString report = engine.Fire(firing, selection, target, chosen, ammunition);
-    std::string text(report.View());
-    if (text == kNoSight) {
-        return {false, text + "\n"};
+    if (report.View() == kNoSight) {
+        return {false, Lines(report)};
     }
-    if (!text.empty() && text.back() != '\n') {
-        text += "\n";
-    }
-    return {true, text + std::string(ammunition.View())};
+    return {true, Lines(report) + std::string(ammunition.View())};
 }
 
 const RegisterVerb registration("fire", FireVerb);

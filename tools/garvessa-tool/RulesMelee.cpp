@@ -12,14 +12,6 @@ namespace rules_tool {
 
 namespace {
 
-std::string Lines(const CharString& text) {
-    std::string lines(text.View());
-    if (!lines.empty() && lines.back() != '\n') {
-        lines += "\n";
-    }
-    return lines;
-}
-
 VerbResult Declared(const CharString& refusal) {
     return {refusal.Length() == 0, Lines(refusal)};
 }

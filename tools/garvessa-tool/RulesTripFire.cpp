@@ -1,5 +1,6 @@
 #include "RulesTripFire.h"
 
+#include "RulesVerbs.h"
 #include "src/Ai/Control.h"
 
 namespace rules_tool {
@@ -9,10 +10,7 @@ std::string ResolveOpportunityFire(Control& engine, const Hex& target) {
     engine.FindTripFire(target);
     while (engine.HasTripFire()) {
         const Hex firing = engine.tripFiringHex;
-        std::string report(engine.ResolveTripFire().View());
-        if (!report.empty() && report.back() != '\n') {
-            report += "\n";
-        }
+        const std::string report = Lines(engine.ResolveTripFire());
         text += "opportunity fire from " + std::to_string(firing.x) + " " +
                 std::to_string(firing.y) + ":\n" + report;
         engine.FindTripFire(target);

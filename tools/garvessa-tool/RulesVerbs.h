@@ -14,6 +14,15 @@ inline VerbResult Outcome(const Control& engine, bool done, const CharString& re
     return {done, text};
 }
 
+// The text as lines: a last line without its newline gets one.
+inline std::string Lines(const CharString& text) {
+    std::string lines(text.View());
+    if (!lines.empty() && lines.back() != '\n') {
+        lines += "\n";
+    }
+    return lines;
+}
+
 inline void NoWords(const std::string& verb, const tool::Args& words) {
     if (!words.empty()) {
         throw Malformed(verb + " takes no operands");

@@ -25,7 +25,31 @@ RandomSC::RandomSC(const char* text, int multiplier)
 
 RandomSC::RandomSC() : seed_(ClockSeed()) {}
 
+namespace {
+
+constexpr std::uint32_t kMultiplier = 1103515245u;
+constexpr std::uint32_t kIncrement = 12345u;
+
+} // namespace
+
 double RandomSC::next() {
-    seed_ = seed_ * 1103515245u + 12345u;
+    seed_ = seed_ * kMultiplier + kIncrement;
     return static_cast<double>(seed_ & 0x7FFFFFFFu) * (1.0 / 2147483648.0);
+}
+
+// The n-th power of the step, by squaring.
+void RandomSC::Skip(std::uint64_t n) {
+    std::uint32_t a = kMultiplier;
+    std::uint32_t c = kIncrement;
+    std::uint32_t totalA = 1;
+    std::uint32_t totalC = 0;
+    for (; n > 0; n >>= 1) {
+        if ((n & 1) != 0) {
+            totalA *= a;
+            totalC = totalC * a + c;
+        }
+        c *= a + 1;
+        a *= a;
+    }
+    seed_ = totalA * seed_ + totalC;
 }

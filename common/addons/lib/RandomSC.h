@@ -13,6 +13,8 @@ public:
     RandomSC();
 
     double next() override;
+    // Where n calls of next() would leave the stream, in O(log n) steps.
+    void Skip(std::uint64_t n);
 
     std::uint32_t Seed() const { return seed_; }
     void SetSeed(std::uint32_t seed) { seed_ = seed; }

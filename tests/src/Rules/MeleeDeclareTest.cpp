@@ -25,6 +25,15 @@ struct DeclareCase {
     std::function<void(MeleeBattle&, FogControl&)> setup;
 };
 
+// The 3.2 defender against one attacker of the given kind and marks.
+std::function<void(MeleeBattle&, FogControl&)> AgainstOne(const char* attacker,
+                                                          std::uint32_t flags) {
+    return [attacker, flags](MeleeBattle& m, FogControl&) {
+        m.Defender("3.2");
+        m.Attacker(attacker, flags);
+    };
+}
+
 TEST(MeleeDeclaration, EachRefusalInTurnLeavesTheBattleAsItWas) {
     const std::vector<DeclareCase> cases = {
         {"Can only initiate melee in Melee Phase",
@@ -47,41 +56,18 @@ TEST(MeleeDeclaration, EachRefusalInTurnLeavesTheBattleAsItWas) {
              SetTerrain(e, m.D.x, m.D.y, kWater);
          }},
         {"Cannot attack with units that have already attacked",
-         [](MeleeBattle& m, FogControl&) {
-             m.Defender("3.2");
-             m.Attacker("1.2", UnitFlag::Meleed);
-         }},
-        {"Fixed unit cannot initiate melee",
-         [](MeleeBattle& m, FogControl&) {
-             m.Defender("3.2");
-             m.Attacker("1.2", UnitFlag::Fixed);
-         }},
-        {"Cannot attack with units that have been routed",
-         [](MeleeBattle& m, FogControl&) {
-             m.Defender("3.2");
-             m.Attacker("1.2", UnitFlag::Routed);
-         }},
-        {"Cannot attack with artillery",
-         [](MeleeBattle& m, FogControl&) {
-             m.Defender("3.2");
-             m.Attacker("1.6", Column);
-         }},
-        {"Cannot attack with units that are in square",
-         [](MeleeBattle& m, FogControl&) {
-             m.Defender("3.2");
-             m.Attacker("1.2", UnitFlag::Square);
-         }},
+         AgainstOne("1.2", UnitFlag::Meleed)},
+        {"Fixed unit cannot initiate melee", AgainstOne("1.2", UnitFlag::Fixed)},
+        {"Cannot attack with units that have been routed", AgainstOne("1.2", UnitFlag::Routed)},
+        {"Cannot attack with artillery", AgainstOne("1.6", Column)},
+        {"Cannot attack with units that are in square", AgainstOne("1.2", UnitFlag::Square)},
         {"Detached units cannot melee attack",
          [](MeleeBattle& m, FogControl& e) {
              e.rules = OptionalRule::NoDetachedMelee;
              m.Defender("3.2");
              m.Attacker("1.2", UnitFlag::OutOfCommand);
          }},
-        {"Non-fighting unit in attacking force",
-         [](MeleeBattle& m, FogControl&) {
-             m.Defender("3.2");
-             m.Attacker("2");
-         }},
+        {"Non-fighting unit in attacking force", AgainstOne("2", 0)},
         {"Unit is too small to attack",
          [](MeleeBattle& m, FogControl&) {
              m.Defender("3.2");

@@ -1,6 +1,7 @@
 // Where a stack giving ground may go and goes, what it loses on the way, and
 // the push-back of skirmishers that a retreat hex makes possible.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,17 @@ TEST_F(RetreatTest, TheStrongerNeighbourhoodWins) {
     EXPECT_EQ(engine->BestScoredNeighbour(hex, 0, DirectionSet()), Hex());
 }
 
+TEST_F(RetreatTest, HugeStrengthsInTheNeighbourhoodStillPullTheRetreat) {
+    const Hex hex(8, 5);
+    PutUnit(*engine, "1.2", hex.x, hex.y);
+    EnemyFacing(hex, Direction::Up);
+    PutUnit(*engine, "1.3", 1, 6).strength = std::numeric_limits<int>::max();
+    PutUnit(*engine, "1.6", 1, 6).strength = std::numeric_limits<int>::max();
+    EXPECT_EQ(engine->BestScoredNeighbour(hex, 0,
+                                          DirectionSet(Direction::DownRight | Direction::DownLeft)),
+              Next(hex, Direction::DownLeft));
+}
+
 TEST_F(RetreatTest, CentreOfRelatedUnitsByMode) {
     const Hex hex(5, 5);
     PutUnit(*engine, "1.2", 5, 3);
@@ -342,8 +354,7 @@ TEST_F(RetreatTest, CentreOfRelatedUnitsByMode) {
 
 TEST_F(RetreatTest, PushedBackSkirmishersHeadForTheirParent) {
     const Hex hex(4, 4);
-    constexpr std::uint32_t firedOpportunity = 0x20000000;
-    PutUnit(*engine, "4.2", hex.x, hex.y, Skirmisher | Column | firedOpportunity);
+    PutUnit(*engine, "4.2", hex.x, hex.y, Skirmisher | Column | UnitFlag::TripFired);
     PutUnit(*engine, "4.2", 4, 1, UnitFlag::DetachmentParent);
     PutUnit(*engine, "1.2", 4, 5).facing = Direction::Up;
     UnitSelection selection = All(hex);
@@ -354,7 +365,7 @@ TEST_F(RetreatTest, PushedBackSkirmishersHeadForTheirParent) {
     EXPECT_EQ(Count(4, 4), 0);
     const UnitState& moved = Unit(4, 3, 1);
     EXPECT_NE(moved.flags2 & UnitFlag::PushedBack2, 0u);
-    EXPECT_FALSE(moved.Has(firedOpportunity)) << "it may fire again";
+    EXPECT_FALSE(moved.Has(UnitFlag::TripFired)) << "it may fire again";
 }
 
 TEST_F(RetreatTest, PushBackStepFailsWithoutAHex) {

@@ -47,7 +47,7 @@ protected:
     }
     bool Marked(const Hex& hex) const {
         for (const UnitState& unit : engine->stacks(hex.x, hex.y)) {
-            if (unit.Has(Control::kTripFired)) {
+            if (unit.Has(UnitFlag::TripFired)) {
                 return true;
             }
         }
@@ -121,10 +121,10 @@ TEST_F(TripFireTest, TheDivisorGrowsAndAMarkedUnitNeverFiresTwice) {
             divisors.push_back(engine->tripDivisor);
             const Hex from = engine->tripFiringHex;
             UnitState& firer = At(from, engine->tripFiringPosition);
-            EXPECT_FALSE(firer.Has(Control::kTripFired));
+            EXPECT_FALSE(firer.Has(UnitFlag::TripFired));
             const std::string report(engine->ResolveTripFire().View());
             EXPECT_EQ(report.rfind("Firing unit: ", 0), 0u) << report;
-            EXPECT_TRUE(firer.Has(Control::kTripFired));
+            EXPECT_TRUE(firer.Has(UnitFlag::TripFired));
             EXPECT_FALSE(engine->HasTripFire());
             fired.push_back(from.y);
             found = engine->FindTripFire(T);
@@ -165,7 +165,7 @@ TEST_F(TripFireTest, WhoCanFire) {
     Mover("1.2", 0);
     UnitState& guards = Firer("3.3");
     EXPECT_TRUE(engine->CanUnitTripFire(guards, H, T));
-    guards.flags |= Control::kTripFired;
+    guards.flags |= UnitFlag::TripFired;
     EXPECT_FALSE(engine->CanUnitTripFire(guards, H, T));
     guards.flags = UnitFlag::RepairingBridge;
     EXPECT_FALSE(engine->CanUnitTripFire(guards, H, T));
@@ -277,7 +277,7 @@ TEST_F(TripFireTest, TheFireIsResolvedAndItsMarksTakeTheirDisorderCheck) {
     ASSERT_TRUE(engine->FindTripFire(T));
     const std::string report(engine->ResolveTripFire().View());
     EXPECT_EQ(report.rfind("Firing unit: Coldstream\nRange = 1\nFire = ", 0), 0u) << report;
-    EXPECT_TRUE(At(H, 1).Has(Control::kTripFired));
+    EXPECT_TRUE(At(H, 1).Has(UnitFlag::TripFired));
     EXPECT_TRUE(At(H, 1).Has(UnitFlag::Fired));
     // The computer's own play has the short form, without the firer's name.
     engine->aiRunning = true;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "common/addons/lib/ProcessState.h"
@@ -326,6 +328,31 @@ TEST_F(UnitsTest, AdvantageMovesValuesOnlyWhenSet) {
     engine->advantage = -100;
     EXPECT_EQ(engine->ApplyAdvantage(4, 9, 1), 0);
     EXPECT_EQ(engine->ApplyAdvantage(4, 9, 0), 9);
+}
+
+TEST_F(UnitsTest, AFullAdvantageTakesTheDrawsOfEveryStepAtOnce) {
+    RandomSC& generator = GetProcessState().randomSC;
+    RandomSC stepped(777);
+    const auto drawn = [&stepped](int draws) {
+        for (int i = 0; i < draws; ++i) {
+            stepped.next();
+        }
+        return stepped.Seed();
+    };
+    generator.SetSeed(777);
+    engine->advantage = 100;
+    EXPECT_EQ(engine->ApplyAdvantage(4, 9, 1), 9);
+    EXPECT_EQ(generator.Seed(), drawn(6)); // five steps up, one draw ends the run
+    EXPECT_EQ(engine->ApplyAdvantage(4, 9, 0), 0);
+    EXPECT_EQ(generator.Seed(), drawn(5));
+    EXPECT_EQ(engine->ApplyAdvantage(9, 9, 1), 9);
+    EXPECT_EQ(generator.Seed(), drawn(1));
+    EXPECT_EQ(engine->ApplyAdvantage(0, 9, 0), 0);
+    EXPECT_EQ(generator.Seed(), drawn(1));
+    engine->advantage = 250;
+    // A bound as large as an int is reached without a draw per man.
+    EXPECT_EQ(engine->ApplyAdvantage(0, std::numeric_limits<int>::max(), 1),
+              std::numeric_limits<int>::max());
 }
 
 TEST_F(UnitsTest, SupplyAmmunitionAndStrengthTally) {

@@ -39,6 +39,18 @@ TEST(RandomSCTest, FirstDrawsFromSeedOneFollowTheCongruence) {
     }
 }
 
+TEST(RandomSCTest, SkipLeavesTheStreamWhereThatManyDrawsWould) {
+    for (const std::uint64_t n : {0ULL, 1ULL, 2ULL, 7ULL, 64ULL, 1000ULL, 65537ULL}) {
+        RandomSC drawn(0xDEADBEEFu);
+        for (std::uint64_t i = 0; i < n; ++i) {
+            drawn.next();
+        }
+        RandomSC skipped(0xDEADBEEFu);
+        skipped.Skip(n);
+        EXPECT_EQ(skipped.Seed(), drawn.Seed()) << n;
+    }
+}
+
 TEST(RandomSCTest, TextSeedSumsSignedCharacters) {
     struct Case {
         const char* text;
