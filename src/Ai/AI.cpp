@@ -15,16 +15,14 @@ const ObjectiveRecord kNoObjective;
 
 } // namespace
 
-AI::AI() = default;
+AI::AI() {
+    aiParameters.Load();
+}
 
 AI::~AI() = default;
 
-int AI::Parameter(int index) const {
-    return index >= 0 && index < 24 ? kParameterDefaults[index] : 0;
-}
-
 int AI::MapRange() const {
-    const int range = Parameter(2);
+    const int range = aiParameters[AIParameters::MapRange];
     return range < 1 ? 1 : (range > kLargestMapRange ? kLargestMapRange : range);
 }
 
@@ -70,15 +68,15 @@ int AI::ControlMode(int side) const {
 }
 
 int AI::AIStackPercent() const {
-    return Parameter(22);
+    return aiParameters[AIParameters::StackPercent];
 }
 
 int AI::AIStrongpointStackPercent() const {
-    return Parameter(23);
+    return aiParameters[AIParameters::StrongpointStackPercent];
 }
 
-int AI::AIStackRange(int side) const {
-    return Parameter(20 + (side == 1 ? 1 : 0));
+int AI::AIStackRange(int forSide) const {
+    return aiParameters.ForSide(AIParameters::StackRangeFirstSide, forSide);
 }
 
 bool AI::IsAIFogOfWar(int side) const {
@@ -90,11 +88,11 @@ bool AI::IsOpponentAIFogOfWar(int side) const {
 }
 
 int AI::AISkirmisherRange() const {
-    return Parameter(6);
+    return aiParameters[AIParameters::SkirmisherRange];
 }
 
 int AI::AIMapRange() const {
-    return Parameter(2);
+    return aiParameters[AIParameters::MapRange];
 }
 
 // Every passable step costs at least 1 (a cost of 0 is impassable), so the

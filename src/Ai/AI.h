@@ -13,6 +13,7 @@
 #include "src/Ai/AIHexView.h"
 #include "src/Ai/AIOrder.h"
 #include "src/Ai/AIOrderBook.h"
+#include "src/Ai/AIParameters.h"
 #include "src/Base/Hex.h"
 #include "src/Rules/Column.h"
 #include "src/Units/Arrival.h"
@@ -34,6 +35,7 @@ public:
     // Actions one side's A/I may take in one phase before it is stopped.
     static constexpr int kDefaultActionCap = 5000;
 
+    // Loads the tuning values of "Data/main.ai" over their defaults.
     AI();
     ~AI() override;
 
@@ -142,12 +144,13 @@ public:
     int enemyDistanceMin = INT_MAX;
     int enemyDistanceMax = INT_MIN;
     HexGrid<Hex> claims;
+    // Named apart from the scenario's `parameters` of the rules layers.
+    AIParameters aiParameters;
     int actionCap = kDefaultActionCap;
     int actionCount = 0;
 
 private:
     bool ReadOrders(std::istream& in);
-    int Parameter(int index) const;
     int MapRange() const;
     void AllocateMaps();
     void SeedMaps(std::vector<Hex>& queue);

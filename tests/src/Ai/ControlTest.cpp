@@ -25,6 +25,12 @@ TEST(ControlTest, VirtualOperationsGiveTheirBaseAnswers) {
     EXPECT_FALSE(forces.Forces::IsAIFogOfWar(0));
     EXPECT_EQ(forces.Forces::AISkirmisherRange(), 0);
     EXPECT_EQ(forces.Forces::AIMapRange(), 0);
+    // The computer opponent's layer answers these from its tuning values.
+    EXPECT_EQ(forces.AIStackPercent(), 40);
+    EXPECT_EQ(forces.AIStrongpointStackPercent(), 60);
+    EXPECT_EQ(forces.AIStackRange(1), 12);
+    EXPECT_EQ(forces.AISkirmisherRange(), 5);
+    EXPECT_EQ(forces.AIMapRange(), 20);
 
     Units& units = *engine;
     EXPECT_EQ(units.Units::EnemyDistance(1, 1), 0);
