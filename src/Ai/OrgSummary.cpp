@@ -23,11 +23,14 @@ long long SummaryStrength(const UnitState& unit) {
     return UnitRole::IsArtillery(unit) ? men * kMenPerSummaryGun : men;
 }
 
-int SummaryEffectiveStrength(const UnitState& unit) {
+// In the same measure as the strength sum (guns as 25 men): a fresh battery
+// counts in full, else every organisation with guns would read as weak and
+// an all-artillery one as worn out.
+long long SummaryEffectiveStrength(const UnitState& unit) {
     if (unit.Has(UnitFlag::Routed | UnitFlag::Uncrewed)) {
         return 0;
     }
-    int value = unit.strength;
+    long long value = SummaryStrength(unit);
     if (unit.Has(UnitFlag::Disordered)) {
         value /= 2;
     }

@@ -48,8 +48,9 @@ public:
 
 // What a unit adds to the strength sums: its strength, guns counted as 25 men.
 long long SummaryStrength(const UnitState& unit);
-// What it adds to the effective sums: nothing routed or uncrewed, half when
-// disordered, in full below 300 fatigue points, half below 600, else nothing.
-int SummaryEffectiveStrength(const UnitState& unit);
+// What it adds to the effective sums, in the same measure: nothing routed or
+// uncrewed, half when disordered, in full below 300 fatigue points, half
+// below 600, else nothing.
+long long SummaryEffectiveStrength(const UnitState& unit);
 // The unit is the leader commanding the organisation (its first record).
 bool IsCommanderOf(const Item* organisation, const UnitState& unit);

@@ -32,7 +32,8 @@ TEST(OrgSummaryTest, EffectiveStrengthByOrderAndFatigue) {
         {"disordered at 450 points: a quarter", "1.2.2", 0x1000, 450, 600, 150},
         {"at 600 points", "1.2.2", 0, 600, 600, 0},
         {"routed", "1.2.2", 0x1, 0, 600, 0},
-        {"a battery: guns as 25 men", "1.2.4", 0, 0, 200, 8},
+        {"a fresh battery: guns as 25 men in both sums", "1.2.4", 0, 0, 200, 200},
+        {"a disordered battery", "1.2.4", 0x1000, 0, 200, 100},
         {"an uncrewed battery", "1.2.4", 0x100, 0, 200, 0},
     };
     for (const Case& c : cases) {
