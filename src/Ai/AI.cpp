@@ -6,10 +6,6 @@
 
 namespace {
 
-// Stand-in for the parameter table until it lands: the built-in defaults.
-constexpr int kParameterDefaults[24] = {2,  4,  20, 10, 2, 300, 5,  80, 5,  50, 40, 50,
-                                        10, 10, 6,  4,  7, 4,   12, 12, 12, 12, 40, 60};
-
 const List<UnitState> kNoUnits;
 const ObjectiveRecord kNoObjective;
 
