@@ -157,13 +157,14 @@ int Run(const tool::Args& all) {
     SetRandomSeed(options.seed, true);
     SetRandomSeed(options.seed, false);
     auto engine = std::make_unique<Control>();
-    if (!tool::OpenBattle(*engine, args[0], error)) {
+    std::string opening;
+    if (!tool::OpenBattle(*engine, args[0], error, &opening)) {
         return tool::Fail(error);
     }
     if (options.hasRules) {
         engine->SetRules(options.rules);
     }
-    Session session{*engine, args[0], tool::Args(args.begin() + 1, args.end())};
+    Session session{*engine, args[0], tool::Args(args.begin() + 1, args.end()), opening};
     const int code = found->second.run(session);
     if (code == 0 && !options.save.empty() && !tool::SaveBattle(*engine, options.save, error)) {
         return tool::Fail(error);
