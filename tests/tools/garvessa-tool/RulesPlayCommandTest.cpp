@@ -151,6 +151,21 @@ TEST_F(RulesPlayCommandTest, ABattleThatNeverEndsIsStoppedAfterAThousandTurns) {
     EXPECT_NE(lines.back().find("Turn 1000 of 100000"), std::string::npos) << lines.back();
 }
 
+TEST_F(RulesPlayCommandTest, AGroupArrivingAtAnEnemyHexIsPlacedAtTheNearestThatTakesIt) {
+    // A French battalion stands where the Light Dragoons arrive; the first
+    // hex next to it in scan order takes them.
+    const testing_support::BattleHome battle;
+    const std::string scenario = testing_support::Replaced(
+        testing_support::BattleDataText("Scenarios/Tiny.scn"), "1 3.2 16 16 700",
+        "1 1.2.2 2 2 600 0 0 0 0 7 0\n1 3.2 16 16 700");
+    battle.Write("Scenarios/Held.scn", scenario);
+    const ToolRun run = RunTool(battle, "rules play --home '" + battle.Path().string() + "' '" +
+                                            (battle.Path() / "Scenarios/Held.scn").string() + "'");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out.find("placed at (7, 0)"), std::string::npos);
+    EXPECT_NE(run.out.find("placed at (6, 0): Light Dragoons\n"), std::string::npos) << run.out;
+}
+
 TEST_F(RulesPlayCommandTest, TheRunVerbsAdvanceThePhaseAndPlaceWhatArrives) {
     // One step a player turn: the French brigade arrives in turn 2, the
     // Allied one in turn 5; the second side's twelfth turn is the last.
