@@ -109,6 +109,8 @@ int Play(Session& session) {
         return UsageFail("play");
     }
     Control& engine = session.engine;
+    // Both sides are played by hand, whatever a saved battle says.
+    engine.controlModes[0] = engine.controlModes[1] = 0;
     PlayScript script;
     RunState state{engine, UnitSelection()};
     try {
