@@ -21,10 +21,6 @@ void AIMove::SetSweepFlags() {
     orderSetUpPending = true;
 }
 
-bool AIMove::IsHexOrNone(const Hex& hex) const {
-    return hex == Hex() || InBounds(hex.x, hex.y);
-}
-
 bool AIMove::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes,
                        List<Arrival>& arrivals, List<int>& released, List<int>& withdrawn) {
     ResetMoveHexes();
@@ -52,7 +48,10 @@ bool AIMove::Load(std::istream& in, bool currentFormat) {
     second.Read(in);
     commander.Read(in);
     in >> mode;
-    if (!in || !IsHexOrNone(way) || !IsHexOrNone(second) || !IsHexOrNone(commander) ||
+    const auto onMapOrNone = [this](const Hex& hex) {
+        return HexOnMapOrNone(hex, Width(), Height());
+    };
+    if (!in || !onMapOrNone(way) || !onMapOrNone(second) || !onMapOrNone(commander) ||
         mode < kNoCommanderLine || mode > kLastCommanderHexMode) {
         loadError = "the movement step's hexes cannot be read";
         return false;

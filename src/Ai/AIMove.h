@@ -56,6 +56,4 @@ protected:
     // Every hex to none and the commander-hex mode to 0.
     void ResetMoveHexes();
     void SetSweepFlags();
-    // The hex lies on the map or is none.
-    bool IsHexOrNone(const Hex& hex) const;
 };

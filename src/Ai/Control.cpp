@@ -1,10 +1,5 @@
 #include "src/Ai/Control.h"
 
-#include <istream>
-#include <ostream>
-
-#include "src/Units/BattleText.h"
-
 Control::Control() = default;
 
 Control::~Control() = default;
@@ -16,6 +11,7 @@ void Control::SetSide(int side, int mode, bool fog, const List<Item*>* leaders) 
     if (leaders != nullptr) {
         ListAppendAll(chosenLeaders[side], *leaders);
     }
+    ClearSide(side);
 }
 
 void Control::StartPlanningIfSideToMove(int side) {
@@ -62,6 +58,9 @@ void Control::ClearLeaders() {
 
 void Control::Reset() {
     ResetState();
+    // The orders point into the order of battle that the next read replaces.
+    ClearOrders();
+    ListClear(needList);
     ResetMoveHexes();
     SetSweepFlags();
     for (int side = 0; side < 2; ++side) {
@@ -89,6 +88,7 @@ bool Control::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes,
         fogOfWar[side] = control.fog[side] ? 1 : 0;
     }
     ClearLeaders();
+    ListClear(needList);
     if (!AIMove::NewBattle(in, report, hexes, arrivals, released, withdrawn)) {
         return false;
     }
@@ -101,78 +101,21 @@ bool Control::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes,
 
 CharString Control::NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arrival>& arrivals,
                               List<int>& released, List<int>& withdrawn) {
+    if (controlModes[SideToMove()] == kManual) {
+        ClearSide(SideToMove());
+    }
     CharString report = AIMove::NextPhase(hexes, routPath, arrivals, released, withdrawn);
     if (controlModes[SideToMove()] != kManual) {
         RecomputeMaps();
-        Prime();
+        // Orders are planned at the start of movement; the fire and melee
+        // phases keep those the side still holds.
+        if (CurrentPhase() != 0 && orderBook.Count(SideToMove()) > 0) {
+            RefreshOrders();
+        } else {
+            Prime();
+        }
     }
     return report;
-}
-
-bool Control::FailLoad(const char* reason) {
-    Reset();
-    loadError = reason;
-    return false;
-}
-
-bool Control::Load(std::istream& in, bool currentFormat) {
-    ClearLeaders();
-    if (!AIMove::Load(in, currentFormat)) {
-        const std::string reason = loadError;
-        Reset();
-        loadError = reason;
-        return false;
-    }
-    if (!ReadSides(in)) {
-        return FailLoad("the control modes cannot be read");
-    }
-    if (controlModes[SideToMove()] != kManual) {
-        RecomputeMaps();
-        RefreshOrders();
-    }
-    return true;
-}
-
-bool Control::ReadSides(std::istream& in) {
-    return ReadSide(in, 0) && ReadSide(in, 1);
-}
-
-// Mode, fog value and leader count, then one leader path per line. The count
-// is believed only as far as the paths go.
-bool Control::ReadSide(std::istream& in, int side) {
-    int mode = kManual;
-    int fog = 0;
-    int count = 0;
-    if (!(in >> mode >> fog >> count) || mode < kManual || mode >= kModes || count < 0) {
-        return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        Item* leader = ReadItemPath(in, orderOfBattle);
-        if (!in) {
-            return false;
-        }
-        ListAppend(chosenLeaders[side], leader);
-    }
-    controlModes[side] = mode;
-    fogOfWar[side] = fog != 0 ? 1 : 0;
-    return true;
-}
-
-void Control::WriteSide(std::ostream& out, int side) const {
-    out << controlModes[side] << ' ' << int{fogOfWar[side]} << ' ' << ListCount(chosenLeaders[side])
-        << '\n';
-    for (const Item* leader : chosenLeaders[side]) {
-        out << "    " << orderOfBattle.ItemPath(leader) << '\n';
-    }
-}
-
-bool Control::Save(std::ostream& out) {
-    if (!AIMove::Save(out)) {
-        return false;
-    }
-    WriteSide(out, 0);
-    WriteSide(out, 1);
-    return !out.fail();
 }
 
 bool Control::ReadScenario(std::istream& in) {
@@ -182,4 +125,31 @@ bool Control::ReadScenario(std::istream& in) {
 
 void Control::Prime() {}
 
-void Control::RefreshOrders() {}
+bool Control::Need(AIOrder&, List<AIOrder>&) {
+    return false;
+}
+
+void Control::RefreshOrders() {
+    const int side = SideToMove();
+    orderBook.ClearSummaries();
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
+            if (SideOfHex(x, y) != side) {
+                continue;
+            }
+            for (const UnitState& unit : stacks(x, y)) {
+                if (Item* formation = unit.Formation()) {
+                    orderBook.SummaryFor(formation).AddUnit(unit, x, y, false);
+                }
+            }
+        }
+    }
+    for (const UnitStack& group : arrived[side]) {
+        for (const UnitState& unit : group.units) {
+            if (Item* formation = unit.Formation()) {
+                orderBook.SummaryFor(formation).AddUnit(unit, group.hex.x, group.hex.y, true);
+            }
+        }
+    }
+    orderBook.Refresh(side);
+}

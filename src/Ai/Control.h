@@ -2,12 +2,13 @@
 // The top of the engine object: who plays each side (the control modes) and
 // the planning of the computer opponent. The program, the tools and the tests
 // create the engine as a Control.
-#include <cstdint>
 #include <iosfwd>
+#include <string>
 
 #include "common/addons/lib/CharString.h"
 #include "common/addons/lib/List.h"
 #include "src/Ai/AIMove.h"
+#include "src/Ai/AIOrder.h"
 #include "src/Ai/SideControl.h"
 
 class Item;
@@ -55,17 +56,19 @@ public:
     // battle leaves them, both sides played by hand.
     bool ReadScenario(std::istream& in);
 
-    // Planning of the side to move.
+    // Planning of the side to move: starts it, and works the organisations
+    // still to plan (true when it stopped at one under a chosen leader,
+    // whose order `order` then holds).
     void Prime();
-    // The organisation summaries of the side to move rebuilt from the map and
-    // its orders refreshed from them.
+    bool Need(AIOrder& order, List<AIOrder>& scratch);
+    // The organisation summaries of the side to move rebuilt from its units on
+    // the map and its arrived groups, and its orders refreshed from them.
     void RefreshOrders();
 
     // The leaders whose organisations the person commands, per side.
     List<Item*> chosenLeaders[2];
-    // Stand-ins for the A/I layer's words until it holds them.
-    int controlModes[2] = {kManual, kManual};
-    std::uint8_t fogOfWar[2] = {0, 0};
+    // The organisations still to plan in this A/I phase, worked front first.
+    List<AIOrder> needList;
 
 private:
     static bool IsSide(int side) { return side == 0 || side == 1; }
@@ -74,8 +77,9 @@ private:
     // Maps and planning when the side to move is played by the A/I.
     void StartPlanningIfSideToMove(int side);
     void ClearLeaders();
-    bool ReadSides(std::istream& in);
     bool ReadSide(std::istream& in, int side);
     void WriteSide(std::ostream& out, int side) const;
-    bool FailLoad(const char* reason);
+    bool ReadNeedList(std::istream& in);
+    void WriteNeedList(std::ostream& out) const;
+    bool FailLoad(const std::string& reason);
 };

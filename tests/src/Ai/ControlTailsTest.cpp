@@ -1,6 +1,6 @@
-// The A/I state after a saved battle's scripts: the movement step's line and
-// who plays each side, saved, loaded and saved again unchanged, and hostile
-// tails that must fail the read.
+// The A/I state after a saved battle's scripts: the orders, the movement
+// step's line, who plays each side and the orders still to plan, saved,
+// loaded and saved again unchanged, and hostile tails that must fail the read.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,17 +20,40 @@ protected:
             << engine->loadError;
     }
     Item* Record(const char* path) { return engine->orderOfBattle.FindItemByPath(path); }
+    AIOrder Order(const char* path, int kind, const Hex& target, int sequence) {
+        AIOrder order;
+        order.organisation = Record(path);
+        order.SetOrder(kind, target.x, target.y, sequence);
+        return order;
+    }
     // Both sides automatic, the second with fog of war, leaders kept on the
-    // first, and the movement step half way through a line.
+    // first, orders on both sides (one with a script sequence), the current
+    // order's walk begun, the movement step half way through a line and an
+    // organisation still to plan. The side to move's orders are as a load
+    // refreshes them.
     void PlayedState() {
         engine->SetAutomatic(0, false);
         engine->SetAutomatic(1);
         ListAppend(engine->chosenLeaders[0], Record("1.1"));
         ListAppend(engine->chosenLeaders[0], Record("1.2.1"));
+        engine->orderBook.ReplaceBack(Order("1.2", AIOrder::kAttack, Hex(6, 0), 2));
+        engine->orderBook.ReplaceBack(Order("2", AIOrder::kDefend, Hex(0, 4), 0));
+        engine->orderBook.ReplaceBack(Order("3", AIOrder::kDefendExtreme, Hex(5, 1), 0));
+        engine->RebuildAreas(0);
+        engine->RebuildAreas(1);
+        engine->RefreshOrders();
+        engine->StartFirstOrder();
+        engine->NextScanHex();
         engine->wayPoint = Hex(2, 1);
         engine->secondWayPoint = Hex(3, 4);
         engine->commanderHex = Hex(1, 1);
         engine->commanderHexMode = 2;
+        ListAppend(engine->needList, Order("1", AIOrder::kNoOrder, Hex(), 0));
+    }
+    // The line of the current order's position and the cursor.
+    std::string IndexLine() {
+        return "\n1 " + std::to_string(engine->cursor.x) + " " + std::to_string(engine->cursor.y) +
+               "\n";
     }
     // What follows the battle's A/I scripts in a save.
     std::string Tail(const std::string& saved) {
@@ -44,11 +67,22 @@ protected:
 TEST_F(ControlTailsTest, ASavedStateLoadsAndSavesAgainUnchanged) {
     PlayedState();
     const std::string first = SaveText(*engine);
-    EXPECT_EQ(Tail(first), "2 1 3 4 1 1 2\n"
-                           "2 0 2\n    1.1\n    1.2.1\n"
-                           "2 1 0\n");
+    const std::string tail = Tail(first);
+    EXPECT_EQ(tail.substr(0, 2), "2\n") << tail;
+    EXPECT_NE(tail.find("\n1\n3 0 5 1 5 5 "), std::string::npos) << "side 1's order: " << tail;
+    ASSERT_NE(engine->cursor, Hex());
+    EXPECT_NE(tail.find(IndexLine() + "2 1 3 4 1 1 2\n2 0 2\n    1.1\n    1.2.1\n2 1 0\n1\n1 2 "),
+              std::string::npos)
+        << "current order, cursor, movement line, sides, need list: " << tail;
     auto again = std::make_unique<Control>();
     ASSERT_TRUE(LoadText(*again, first)) << again->loadError;
+    ASSERT_EQ(again->orderBook.Count(0), 2);
+    EXPECT_EQ(again->CurrentOrder()->organisation, again->orderOfBattle.FindItemByPath("1.2"));
+    EXPECT_EQ(again->CurrentOrder()->sequence, 2);
+    EXPECT_EQ(again->cursor, engine->cursor);
+    ASSERT_EQ(ListCount(again->needList), 1);
+    EXPECT_EQ(ListAt(again->needList, 1)->value.organisation,
+              again->orderOfBattle.FindItemByPath("1"));
     EXPECT_EQ(again->controlModes[0], Control::kAutomatic);
     EXPECT_EQ(again->fogOfWar[1], 1);
     ASSERT_EQ(ListCount(again->chosenLeaders[0]), 2);
@@ -85,6 +119,17 @@ TEST_F(ControlTailsTest, ALeaderOfNoRecordIsKeptAsNone) {
     EXPECT_NE(SaveText(*engine).find("\n    1.1\n    0\n"), std::string::npos);
 }
 
+// The planning would meet an order without organisation: such a record is
+// dropped, and the next save leaves it out.
+TEST_F(ControlTailsTest, AnOrderToPlanOfNoRecordIsDropped) {
+    PlayedState();
+    const std::string saved = Replaced(SaveText(*engine), "\n2 1 0\n1\n1 2 ", "\n2 1 0\n1\n9.9 2 ");
+    ASSERT_TRUE(LoadText(*engine, saved)) << engine->loadError;
+    EXPECT_TRUE(engine->needList.IsEmpty());
+    const std::string again = SaveText(*engine);
+    EXPECT_EQ(again.substr(again.size() - 8), "\n2 1 0\n0\n");
+}
+
 TEST_F(ControlTailsTest, AnyNonZeroFogValueReadsAsOne) {
     PlayedState();
     const std::string saved = SaveText(*engine);
@@ -100,6 +145,7 @@ TEST_F(ControlTailsTest, HostileTailsFailTheReadAndLeaveTheEngineReset) {
     PlayedState();
     const std::string saved = SaveText(*engine);
     const std::string line = "\n2 1 3 4 1 1 2\n";
+    const std::string index = IndexLine() + "2 1 3 4";
     struct Case {
         const char* fault;
         std::string from;
@@ -118,6 +164,11 @@ TEST_F(ControlTailsTest, HostileTailsFailTheReadAndLeaveTheEngineReset) {
         {"negative leader count", "\n2 1 0\n", "\n2 1 -1\n"},
         {"leader count past the text", "\n2 1 0\n", "\n2 1 2000000000\n"},
         {"a leader line missing", "    1.2.1\n", ""},
+        {"negative need count", "\n2 1 0\n1\n", "\n2 1 0\n-1\n"},
+        {"need count past the text", "\n2 1 0\n1\n", "\n2 1 0\n2\n"},
+        {"need order of kind 5", "\n2 1 0\n1\n1 2 ", "\n2 1 0\n1\n1 5 "},
+        {"current order past the list", index, "\n3 1 1\n2 1 3 4"},
+        {"cursor off the map", index, "\n1 1 9\n2 1 3 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "src/Ai/AIOrder.h"
 #include "src/Ai/Control.h"
 #include "tests/support/BattleFixtures.h"
 #include "tests/support/ToolRun.h"
@@ -19,7 +20,8 @@ protected:
         return "'" + (home.Path() / relative).string() + "'";
     }
     // A battle in play: the first side automatic with two leaders kept, the
-    // second automatic with fog of war, the movement step half way.
+    // second automatic with fog of war and an order, the movement step half
+    // way and an organisation still to plan.
     void WritePlayedBattle(const std::string& relative) {
         auto engine = std::make_unique<Control>();
         ASSERT_TRUE(testing_support::LoadScenarioText(
@@ -31,6 +33,13 @@ protected:
         engine->wayPoint = Hex(2, 1);
         engine->commanderHex = Hex(1, 1);
         engine->commanderHexMode = 1;
+        AIOrder order;
+        order.organisation = engine->orderOfBattle.FindItemByPath("3");
+        order.SetOrder(AIOrder::kDefend, 5, 1, 0);
+        engine->orderBook.ReplaceBack(order);
+        order.organisation = engine->orderOfBattle.FindItemByPath("1");
+        order.SetOrder(AIOrder::kNoOrder, -1, -1, 0);
+        ListAppend(engine->needList, order);
         home.Write(relative, testing_support::SaveText(*engine));
     }
 
@@ -43,10 +52,11 @@ TEST_F(AiShowCommandTest, ShowsEachSideAndTheMovementStep) {
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
     for (const char* line : {
-             "side 0: automatic, fog 0, 2 leaders\n    leader 1.1\n    leader 0\n",
-             "side 1: automatic, fog 1, 0 leaders\n",
+             "side 0: automatic, fog 0, leaders 2\n    leader 1.1\n    leader 0\n  orders 0\n",
+             "side 1: automatic, fog 1, leaders 0\n  orders 1\n    3 1 5 1 -1 -1 -1 -1 ",
+             "current order 0 of side 0, cursor -1 -1\n"
              "movement: way point 2 1, second way point -1 -1, commander hex 1 1, "
-             "commander-hex mode 1\n",
+             "commander-hex mode 1\nto plan 1\n    1 2 -1 -1 -1 -1 -1 -1 ",
          }) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "in\n" << run.out;
     }
@@ -56,8 +66,8 @@ TEST_F(AiShowCommandTest, ShowsEachSideAndTheMovementStep) {
 TEST_F(AiShowCommandTest, AScenarioShowsBothSidesManual) {
     const ToolRun run = RunTool(home, "ai show " + InHome("Scenarios/Tiny.scn"));
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("side 0: manual, fog 0, 0 leaders\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("side 1: manual, fog 0, 0 leaders\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("side 0: manual, fog 0, leaders 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("side 1: manual, fog 0, leaders 0\n"), std::string::npos) << run.out;
 }
 
 TEST_F(AiShowCommandTest, ASaveAndItsResaveShowTheSame) {
