@@ -127,7 +127,7 @@ TEST_F(ControlTailsTest, AnOrderToPlanOfNoRecordIsDropped) {
     ASSERT_TRUE(LoadText(*engine, saved)) << engine->loadError;
     EXPECT_TRUE(engine->needList.IsEmpty());
     const std::string again = SaveText(*engine);
-    EXPECT_EQ(again.substr(again.size() - 8), "\n2 1 0\n0\n");
+    EXPECT_EQ(again.substr(again.size() - 9), "\n2 1 0\n0\n");
 }
 
 TEST_F(ControlTailsTest, AnyNonZeroFogValueReadsAsOne) {
