@@ -93,7 +93,8 @@ bool LoadBattle(Control& engine, const std::string& file, std::string& error, st
     return true;
 }
 
-bool OpenBattle(Control& engine, const std::string& file, std::string& error) {
+bool OpenBattle(Control& engine, const std::string& file, std::string& error,
+                std::string* opening) {
     if (!IsScenarioFile(file)) {
         return LoadBattle(engine, file, error);
     }
@@ -111,6 +112,9 @@ bool OpenBattle(Control& engine, const std::string& file, std::string& error) {
     if (!engine.NewBattle(in, report, hexes, arrivals, released, withdrawn)) {
         error = file + ": not a scenario file: " + Reason(engine);
         return false;
+    }
+    if (opening != nullptr) {
+        *opening = report.View();
     }
     return true;
 }

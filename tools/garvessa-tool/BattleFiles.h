@@ -26,8 +26,10 @@ bool IsScenarioFile(const std::string& file);
 bool LoadBattle(Control& engine, const std::string& file, std::string& error,
                 std::string* after = nullptr);
 // A scenario through the new-scenario chain (both sides played by hand), any
-// other file through the load chain.
-bool OpenBattle(Control& engine, const std::string& file, std::string& error);
+// other file through the load chain. `opening` (when given) gets a new
+// battle's opening report, and stays empty for a load.
+bool OpenBattle(Control& engine, const std::string& file, std::string& error,
+                std::string* opening = nullptr);
 
 // Saves the battle through SaveFile in the form the target's name gives: a
 // scenario as the battle up to its A/I scripts followed by `after`, any other
