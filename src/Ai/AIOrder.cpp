@@ -90,9 +90,12 @@ bool ParseRecord(std::istream& in, AIOrder& order, const OrderOfBattle& oob, boo
         return false;
     }
     // The sequence came later: a line without it is an order outside any script.
+    order.sequence = 0;
+    if ((in >> std::ws).eof()) {
+        return true;
+    }
     if (!(in >> order.sequence)) {
-        order.sequence = 0;
-        return in.eof();
+        return false;
     }
     std::string rest;
     return !(in >> rest); // no more fields than a record has

@@ -45,9 +45,10 @@ int Maps(Session& session) {
 }
 
 const RegisterSubcommand registration(
-    "maps", "[--kind enemy|cavalry|foot|artillery|formed]",
-    "for the side to move, each hex's distance to the nearest enemy of the kind (default "
-    "enemy), capped at the maps' range: one line per row from row 0",
+    "maps", "",
+    "for the side to move, each hex's distance to the nearest enemy of the kind (--kind enemy, "
+    "the default, cavalry, foot, artillery or formed), capped at the maps' range: one line per "
+    "row from row 0",
     Maps, FileUse::Battle, {"--kind"});
 
 } // namespace
