@@ -21,6 +21,21 @@ struct RegisterToolCommand {
     }
 };
 
+// A group's usage grows as its subcommands register, in whatever order the
+// files' registrations run: each registration sets it again.
+inline void SetUsage(const std::string& name, const std::string& usage) {
+    for (ToolCommand& command : Commands()) {
+        if (command.name == name) {
+            command.usage = usage;
+        }
+    }
+}
+
+// One subcommand's lines in its group's usage: its form, then what it does.
+inline std::string SubcommandUsage(const std::string& form, const std::string& about) {
+    return form + "\n                                  " + about + "\n";
+}
+
 // Prints "garvessa-tool: <message>" on the standard error stream; returns 1.
 inline int Fail(const std::string& message) {
     return Registry().Fail(message);

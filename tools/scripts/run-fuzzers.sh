@@ -20,6 +20,7 @@ max_len() {
     map) echo 2048 ;;
     oob) echo 2048 ;;
     params) echo 8192 ;;
+    main_ai) echo 512 ;;
     unit_text) echo 256 ;;
     bmp) echo 2048 ;;
     *) echo 4096 ;;

@@ -17,13 +17,19 @@ TEST(ControlTest, VirtualOperationsGiveTheirBaseAnswers) {
     testing_support::Place(*engine, "1.2.2", 1, 1);
     EXPECT_TRUE(forces.HexHasUnits(1, 1));
     EXPECT_EQ(forces.ControlMode(1), 0);
-    EXPECT_EQ(forces.AIStackPercent(), 100);
-    EXPECT_EQ(forces.AIStrongpointStackPercent(), 100);
-    EXPECT_EQ(forces.AIStackRange(0), 0);
+    EXPECT_EQ(forces.Forces::AIStackPercent(), 100);
+    EXPECT_EQ(forces.Forces::AIStrongpointStackPercent(), 100);
+    EXPECT_EQ(forces.Forces::AIStackRange(0), 0);
     EXPECT_EQ(forces.SpareHook(), 0);
     EXPECT_FALSE(forces.IsAIFogOfWar(0));
-    EXPECT_EQ(forces.AISkirmisherRange(), 0);
-    EXPECT_EQ(forces.AIMapRange(), 0);
+    EXPECT_EQ(forces.Forces::AISkirmisherRange(), 0);
+    EXPECT_EQ(forces.Forces::AIMapRange(), 0);
+    // The computer opponent's layer answers these from its tuning values.
+    EXPECT_EQ(forces.AIStackPercent(), 40);
+    EXPECT_EQ(forces.AIStrongpointStackPercent(), 60);
+    EXPECT_EQ(forces.AIStackRange(1), 12);
+    EXPECT_EQ(forces.AISkirmisherRange(), 5);
+    EXPECT_EQ(forces.AIMapRange(), 20);
 
     Units& units = *engine;
     EXPECT_EQ(units.EnemyDistance(1, 1), 0);
