@@ -30,10 +30,11 @@ int Count::UnitStackPoints(const UnitState& unit) const {
         return 0;
     }
     if (UnitRole::IsArtillery(unit)) {
-        return unit.strength * parameters.values.menPerGun;
+        return SaturatedInt(static_cast<long long>(unit.strength) * parameters.values.menPerGun);
     }
     if (UnitRole::IsCavalry(unit)) {
-        return unit.strength * parameters.values.cavalryMenFactor;
+        return SaturatedInt(static_cast<long long>(unit.strength) *
+                            parameters.values.cavalryMenFactor);
     }
     return UnitRole::IsInfantry(unit) ? unit.strength : 0;
 }

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "src/Rules/Scenario.h"
+#include "src/util/Helpers.h"
 
 int Scenario::VictoryPoints() const {
     const int first = parameters.values.firstSide;
-    int points = 0;
+    // In 64 bits: the values of a file may be any.
+    long long points = 0;
     for (int x = 0; x < Width(); ++x) {
         for (int y = 0; y < Height(); ++y) {
             const ObjectiveRecord& objective = objectives(x, y);
@@ -15,11 +17,12 @@ int Scenario::VictoryPoints() const {
                 points += firstHolds ? objective.value : 0;
             } else if (objective.value < 0) {
                 // An exit hex: its value less one, for whichever side holds it.
-                points += firstHolds ? -objective.value - 1 : objective.value + 1;
+                const long long value = objective.value;
+                points += firstHolds ? -value - 1 : value + 1;
             }
         }
     }
-    return points;
+    return SaturatedInt(points);
 }
 
 namespace {

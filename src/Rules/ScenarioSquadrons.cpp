@@ -4,6 +4,7 @@
 
 #include "src/Rules/Scenario.h"
 #include "src/Units/UnitRole.h"
+#include "src/Units/UnitSelection.h"
 
 void Scenario::SplitSquadrons() {
     for (int x = 0; x < Width(); ++x) {
@@ -19,7 +20,9 @@ void Scenario::SplitSquadrons() {
 void Scenario::SplitSquadronsOf(List<UnitState>& units) {
     // Only the units there before the split: a new squadron is never split again.
     std::vector<UnitState*> regiments;
+    int count = 0;
     for (UnitState& unit : units) {
+        ++count;
         if (UnitRole::IsCavalry(unit)) {
             regiments.push_back(&unit);
         }
@@ -31,13 +34,17 @@ void Scenario::SplitSquadronsOf(List<UnitState>& units) {
         // A squadron of no men would never end the loop, and the regiment
         // keeps more men than one squadron, so a low threshold cannot drive
         // it to nothing.
-        while (squadron >= 1 && unit->strength > squadron && UnitStackPoints(*unit) > threshold) {
+        // A file may give a record of any strength and a fraction of up to a
+        // million; a stack never grows past the units a selection can hold.
+        while (squadron >= 1 && unit->strength > squadron && UnitStackPoints(*unit) > threshold &&
+               count < UnitSelection::Capacity) {
             UnitState copy = *unit;
             copy.strength = squadron;
             copy.flags |= UnitFlag::Squadron;
             unit->strength -= squadron;
             unit->flags |= UnitFlag::DetachmentParent;
             ListAppend(units, copy);
+            ++count;
         }
     }
 }

@@ -2,11 +2,12 @@
 // against the scenario's thresholds, for the first side.
 #include "src/Rules/Scenario.h"
 #include "src/Units/LossSummary.h"
+#include "src/util/Helpers.h"
 
 namespace {
 
-int LossPoints(const LossSummary& totals, int side) {
-    int points = totals.leaderPoints[side];
+long long LossPoints(const LossSummary& totals, int side) {
+    long long points = totals.leaderPoints[side];
     for (const auto& kind : totals.points) {
         points += kind[side];
     }
@@ -21,8 +22,8 @@ VictoryLevel Scenario::Victory() const {
     LossSummary totals;
     LossTotals(totals);
     result.points = VictoryPoints();
-    result.score = result.points + LossPoints(totals, OtherSide(result.side)) -
-                   LossPoints(totals, result.side);
+    result.score = SaturatedInt(result.points + LossPoints(totals, OtherSide(result.side)) -
+                                LossPoints(totals, result.side));
     result.level = LevelOfScore(result.score, victoryThresholds);
     result.campaignResult = result.side == 0 ? result.level : 4 - result.level;
     return result;

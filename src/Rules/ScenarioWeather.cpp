@@ -10,7 +10,10 @@ void Scenario::ChangeWeather() {
     }
     const int count = static_cast<int>(parameters.weather.size());
     const Date& today = *this;
-    for (int n = weather + 1; n <= count; ++n) {
+    // Counted from the current record, so an index past the list (a file
+    // may give any) tries none.
+    for (int tried = weather; tried < count; ++tried) {
+        const int n = tried + 1;
         // Every record tried draws its die, so the stream does not depend on
         // which records have begun.
         const int roll = RollDie(100, false);

@@ -5,6 +5,7 @@
 #include "src/Units/Item.h"
 #include "src/Units/OptionalRules.h"
 #include "src/Units/UnitRole.h"
+#include "src/util/Helpers.h"
 
 // ---------------------------------------------------------------------------
 // Victory points
@@ -38,7 +39,9 @@ void Forces::LossTotals(LossSummary& out) const {
         for (int s = 0; s < 2; ++s) {
             const int lost = losses[2 * kind + s];
             out.losses[kind][s] = lost;
-            out.points[kind][s] = victoryRates[kind][s] * lost / divisor[kind];
+            // In 64 bits: the rates and losses of a file may be any.
+            out.points[kind][s] =
+                SaturatedInt(static_cast<long long>(victoryRates[kind][s]) * lost / divisor[kind]);
         }
     }
     if ((rules & OptionalRule::LeaderCasualtyPoints) == 0) {
@@ -50,7 +53,8 @@ void Forces::LossTotals(LossSummary& out) const {
             continue;
         }
         out.leaderCount[s] += 1;
-        out.leaderPoints[s] += LostLeaderPoints(leader);
+        out.leaderPoints[s] =
+            SaturatedInt(static_cast<long long>(out.leaderPoints[s]) + LostLeaderPoints(leader));
     }
 }
 
@@ -59,7 +63,8 @@ int Forces::LostLeaderPoints(const LostLeader& leader) const {
     const bool anonymous = unit.Has(UnitFlag::AnonymousLeader);
     const int a = anonymous || unit.item == nullptr ? 1 : unit.item->Strength();
     const int b = unit.Quality();
-    double x = (victoryThresholds[3] - victoryThresholds[0]) / 15.0 + 4.0 * (a + b);
+    const double span = static_cast<double>(victoryThresholds[3]) - victoryThresholds[0];
+    double x = span / 15.0 + 4.0 * (static_cast<double>(a) + b);
     const Item* formation = unit.Formation();
     switch (formation == nullptr ? 0 : formation->Kind()) {
     case 1:
@@ -86,5 +91,5 @@ int Forces::LostLeaderPoints(const LostLeader& leader) const {
     } else if (leader.kind == LostLeader::Wounded) {
         x *= 0.5;
     }
-    return std::max(1, static_cast<int>(x));
+    return std::max(1, SaturatedInt(x));
 }

@@ -16,12 +16,13 @@ TEST(ControlTest, VirtualOperationsGiveTheirBaseAnswers) {
     EXPECT_FALSE(forces.HexHasUnits(1, 1));
     testing_support::Place(*engine, "1.2.2", 1, 1);
     EXPECT_TRUE(forces.HexHasUnits(1, 1));
-    EXPECT_EQ(forces.ControlMode(1), 0);
+    // The layers above answer these from their own state; the base answers stay.
+    EXPECT_EQ(forces.Forces::ControlMode(1), 0);
     EXPECT_EQ(forces.Forces::AIStackPercent(), 100);
     EXPECT_EQ(forces.Forces::AIStrongpointStackPercent(), 100);
     EXPECT_EQ(forces.Forces::AIStackRange(0), 0);
     EXPECT_EQ(forces.SpareHook(), 0);
-    EXPECT_FALSE(forces.IsAIFogOfWar(0));
+    EXPECT_FALSE(forces.Forces::IsAIFogOfWar(0));
     EXPECT_EQ(forces.Forces::AISkirmisherRange(), 0);
     EXPECT_EQ(forces.Forces::AIMapRange(), 0);
     // The computer opponent's layer answers these from its tuning values.
@@ -32,18 +33,18 @@ TEST(ControlTest, VirtualOperationsGiveTheirBaseAnswers) {
     EXPECT_EQ(forces.AIMapRange(), 20);
 
     Units& units = *engine;
-    EXPECT_EQ(units.EnemyDistance(1, 1), 0);
-    EXPECT_EQ(units.EnemyCavalryDistance(1, 1), 0);
-    EXPECT_EQ(units.EnemyFootDistance(1, 1), 0);
-    EXPECT_EQ(units.EnemyArtilleryDistance(1, 1), 0);
-    EXPECT_EQ(units.EnemyFormedDistance(1, 1), 0);
+    EXPECT_EQ(units.Units::EnemyDistance(1, 1), 0);
+    EXPECT_EQ(units.Units::EnemyCavalryDistance(1, 1), 0);
+    EXPECT_EQ(units.Units::EnemyFootDistance(1, 1), 0);
+    EXPECT_EQ(units.Units::EnemyArtilleryDistance(1, 1), 0);
+    EXPECT_EQ(units.Units::EnemyFormedDistance(1, 1), 0);
 
     Unknown& unknown = *engine;
     EXPECT_FALSE(unknown.IsOpponentAIFogOfWar(1));
 
     Move& move = *engine;
     EXPECT_EQ(move.StepCost(Hex(0, 0), Hex(0, 1)), 0);
-    EXPECT_EQ(move.HeuristicStepCost(), 1);
+    EXPECT_EQ(move.Move::HeuristicStepCost(), 1);
     EXPECT_EQ(move.ChooseRetreatHex(Hex(1, 1), nullptr, 0, false, false), Hex());
     List<Hex> route;
     int cost = 0;

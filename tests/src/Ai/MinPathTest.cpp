@@ -149,6 +149,9 @@ TEST_F(MinPathTest, FastPenaltiesInTheirOrder) {
         if (c.lineInTarget) {
             PutUnit(*battle, "1.3", 2, 2, 0, Column);
         }
+        // A formed enemy within reach of the distance maps.
+        PutUnit(*battle, "4.2", 5, 5);
+        battle->RecomputeMaps();
         const int first = 1;
         battle->SetMoverFromUnits(Hex(2, 3), &first, 1, true);
         const int a = battle->mover.allowance;

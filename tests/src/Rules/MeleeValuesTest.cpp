@@ -259,6 +259,9 @@ TEST_F(MeleeTest, PredictionTextsAndLevels) {
                                      "Effective defending force of 700 (actual 700)\n");
     EXPECT_EQ(odds, 2);
     engine->fog = true;
+    // Under fog of war the two hexes in contact have spotted each other.
+    engine->spotted[0](D.x, D.y) = 1;
+    engine->spotted[1](H.x, H.y) = 1;
     EXPECT_EQ(engine->Predict(odds), "Advantage attacker");
     EXPECT_EQ(odds, 2);
 }

@@ -3,10 +3,12 @@
 // extents and script dates the map display draws.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "common/addons/lib/ProcessState.h"
 #include "src/Units/AIScriptOrder.h"
+#include "src/Units/OptionalRules.h"
 #include "tests/support/SmallBattle.h"
 
 namespace {
@@ -39,6 +41,59 @@ TEST(ScenarioQueriesTest, VictoryPointsAreTheFirstSidesNetObjectives) {
     engine->objectives(0, 0) = ObjectiveRecord{7, kFirstForce, 0};
     engine->objectives(2, 2) = ObjectiveRecord{-3, kSecondForce, 0};
     EXPECT_EQ(engine->VictoryPoints(), 5);
+}
+
+TEST(ScenarioQueriesTest, HugeObjectiveValuesFromAFileSaturateThePoints) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const struct {
+        int value, owner, points;
+    } cases[] = {
+        {kMost, kFirstForce, kMost},
+        {kLeast, kFirstForce, kMost},       // an exit hex of the least value
+        {kLeast, kSecondForce, kLeast + 1}, // against the first side
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " held by " << c.owner);
+        auto engine = MakeRulesBattle(3, 3, kRulesOrderOfBattle);
+        engine->objectives(0, 0) = ObjectiveRecord{c.value, c.owner, 0};
+        engine->objectives(2, 2) = ObjectiveRecord{c.value, c.owner, 0};
+        EXPECT_EQ(engine->VictoryPoints(),
+                  c.value == kMost || c.owner == kFirstForce ? kMost : kLeast);
+        engine->objectives(2, 2) = ObjectiveRecord{};
+        EXPECT_EQ(engine->VictoryPoints(), c.points);
+    }
+}
+
+TEST(ScenarioQueriesTest, HugeLossesRatesAndThresholdsFromAFileGiveALevel) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    auto engine = MakeRulesBattle(3, 3, kRulesOrderOfBattle);
+    engine->rules |= OptionalRule::LeaderCasualtyPoints;
+    const int thresholds[4] = {std::numeric_limits<int>::min(), 0, 10, kMost};
+    std::copy(thresholds, thresholds + 4, engine->victoryThresholds);
+    for (int kind = 0; kind < 4; ++kind) {
+        engine->victoryRates[kind][0] = engine->victoryRates[kind][1] = kMost;
+    }
+    for (int& lost : engine->losses) {
+        lost = kMost;
+    }
+    engine->losses[0] = 0; // the first side lost no infantry
+    LostLeader leader;
+    leader.unit = UnitState(Record(*engine, "5.1"));
+    leader.hex = Hex(1, 1);
+    ListAppend(engine->lostLeaders, leader);
+    engine->objectives(1, 1) = ObjectiveRecord{kMost, kFirstForce, 0};
+
+    // The first side gains the second side's infantry on top of the most
+    // points there are.
+    const VictoryLevel standing = engine->Victory();
+    EXPECT_EQ(standing.points, kMost);
+    EXPECT_EQ(standing.score, kMost);
+    EXPECT_EQ(standing.level, VictoryLevel::MajorVictory);
+    LossSummary totals;
+    engine->LossTotals(totals);
+    EXPECT_EQ(totals.points[LossSummary::Infantry][1], kMost);
+    EXPECT_GE(totals.leaderPoints[1], 1);
 }
 
 TEST(ScenarioQueriesTest, TheCentreOfUnitsOfAFormationOrOfAll) {

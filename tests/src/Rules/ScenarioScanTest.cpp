@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/Units/AIScriptOrder.h"
+#include "tests/support/MeleeBattle.h"
 #include "tests/support/SmallBattle.h"
 
 namespace {
@@ -168,6 +169,42 @@ TEST_F(ExtentsTest, ScriptHexesAndDatesOfAnItemAndItsSuperiors) {
         SCOPED_TRACE(testing::Message() << "order " << c.order << " side " << c.side);
         EXPECT_EQ(engine->PreviousScriptHex(c.side, Order(c.order)), c.previous);
         EXPECT_EQ(engine->NextScriptDate(c.side, Order(c.order)), c.next);
+    }
+}
+
+class FireScanTest : public testing::Test, public testing_support::MeleeBattle {
+protected:
+    Hex Beside(Direction d) const {
+        Hex n;
+        engine->Neighbour(d, D.x, D.y, n);
+        return n;
+    }
+};
+
+TEST_F(FireScanTest, TheFireScanStopsAtUnitsThatCanFireAtAnEnemy) {
+    Defender("3.2");
+    Attacker("1.2");
+    // Beside the enemy: a leader alone, a battery with ammunition, a
+    // battalion that has fired; far from any enemy, a battalion.
+    Put("1.1", Beside(Direction::UpLeft), Direction::DownRight);
+    Put("1.6", Beside(Direction::UpRight), Direction::DownLeft);
+    Put("1.7", Beside(Direction::DownLeft), Direction::UpRight, UnitFlag::Fired);
+    Put("1.3", Hex(7, 0), Direction::Down);
+    engine->ammunition[1] = 100; // the French guns'
+    // In the Movement phase without the moving flag, and in both fire phases.
+    for (const int phase : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "phase " << phase);
+        SetTurn(*engine, 0, phase);
+        engine->scanCursor = Hex();
+        std::vector<Hex> found;
+        for (Hex hex = engine->NextActiveHex(false); hex != Hex() && found.size() < 10;
+             hex = engine->NextActiveHex(false)) {
+            found.push_back(hex);
+        }
+        // H (column 3) before the battery's hex (column 4).
+        EXPECT_EQ(found, (std::vector<Hex>{H, Beside(Direction::UpRight)}));
+        engine->scanCursor = Hex();
+        EXPECT_EQ(engine->PreviousActiveHex(false), Beside(Direction::UpRight));
     }
 }
 

@@ -2,6 +2,7 @@
 // of a new battle and of each new game turn.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "src/Units/OptionalRules.h"
@@ -103,6 +104,24 @@ TEST_F(ScenarioStatusTest, NoWeatherListShowsNoWeatherPartAndDrawsNoDie) {
     engine->ChangeWeather();
     EXPECT_EQ(engine->weather, 0);
     EXPECT_EQ(RandomUniform(false), first);
+}
+
+TEST_F(ScenarioStatusTest, AWeatherIndexPastTheListChangesNothingAndDrawsNoDie) {
+    SetClock(*engine, 12, 0);
+    engine->parameters.weather = {Record("Fair", 100, Date(1700, 1, 1, 0, 0)),
+                                  Record("Rain", 100, Date(1700, 1, 1, 0, 0))};
+    engine->side = engine->parameters.values.firstSide;
+    for (const int index : {3, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(index);
+        engine->weather = index; // as a battle file may give it
+        SetRandomSeed(77, false);
+        const double first = RandomUniform(false);
+        SetRandomSeed(77, false);
+        engine->ChangeWeather();
+        EXPECT_EQ(engine->weather, index);
+        EXPECT_EQ(RandomUniform(false), first);
+        EXPECT_EQ(Tail(), ", Day (Visibility: 180 hexes)");
+    }
 }
 
 // How many draws of the RandomSC stream were taken since it was seeded with `seed`.

@@ -101,4 +101,25 @@ TEST(SquadronSplitTest, ScheduledRegimentsSplitInTheirEntry) {
     EXPECT_EQ(split.flags, (std::vector<std::uint32_t>{kParent, kSquadron}));
 }
 
+TEST(SquadronSplitTest, AHugeRegimentFromAFileSplitsOnlyAsFarAsAStackHolds) {
+    const char* oob = "2\n"
+                      "French B Grande Brigade\n"
+                      "\tBegin\n"
+                      "\tU 2000000000 3 H S 0 0 Hussards sans fin\n"
+                      "\tEnd\n";
+    auto engine = MakeRulesBattle(3, 3, oob);
+    engine->parameters.values.squadronFraction = 1000000;
+    engine->parameters.values.squadronThreshold = 0;
+    Place(*engine, "1.1", 1, 1);
+    engine->SplitSquadrons();
+    const Split split = Read(engine->stacks(1, 1));
+    ASSERT_EQ(split.strengths.size(), static_cast<std::size_t>(UnitSelection::Capacity));
+    long long men = 0;
+    for (const int strength : split.strengths) {
+        men += strength;
+    }
+    EXPECT_EQ(men, 2000000000LL);
+    EXPECT_EQ(split.strengths.back(), 2000);
+}
+
 } // namespace
