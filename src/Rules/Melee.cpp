@@ -43,6 +43,29 @@ void Melee::Reset() {
     defenderFatigueMultiplier = attackerFatigueMultiplier = false;
 }
 
+Melee::DeclaredMelee Melee::SaveDeclaredMelee() {
+    DeclaredMelee saved{static_cast<const MeleeDeclaration&>(*this), {}};
+    if (InBounds(defendingHex.x, defendingHex.y)) {
+        for (const Hex& h : AttackingHexes()) {
+            for (UnitState& unit : stacks(h.x, h.y)) {
+                if (unit.Has(UnitFlag::DeclaredMelee)) {
+                    saved.marked.push_back(&unit);
+                }
+            }
+        }
+    }
+    return saved;
+}
+
+// The units must still stand where they stood when the melee was saved.
+void Melee::RestoreDeclaredMelee(const DeclaredMelee& saved) {
+    Reset();
+    static_cast<MeleeDeclaration&>(*this) = saved.declaration;
+    for (UnitState* unit : saved.marked) {
+        unit->flags |= UnitFlag::DeclaredMelee;
+    }
+}
+
 std::vector<Hex> Melee::AttackingHexes() const {
     std::vector<Hex> hexes;
     for (Direction d = Direction::Up; d.IsValid(); d.Next()) {

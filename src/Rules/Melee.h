@@ -9,10 +9,13 @@
 
 #include "common/addons/lib/CharString.h"
 #include "src/Base/Hex.h"
+#include "src/Rules/MeleeDeclaration.h"
 #include "src/Rules/Rout.h"
 #include "src/Units/UnitSelection.h"
 
-class Melee : public Rout {
+// The declared melee's figures (read by the computer opponent and the
+// display) are the MeleeDeclaration part.
+class Melee : public Rout, public MeleeDeclaration {
 public:
     Melee();
     ~Melee() override;
@@ -66,6 +69,11 @@ public:
     bool PushBackSkirmishers(Hex& hex, bool retreatMode, CharString& report);
     // Clears the declared melee and the marks around its hex.
     void Reset();
+    // The declared melee with its marked attackers, kept while other melees
+    // are tried and put back afterwards.
+    struct DeclaredMelee;
+    DeclaredMelee SaveDeclaredMelee();
+    void RestoreDeclaredMelee(const DeclaredMelee& saved);
 
     // The steps of a full resolution.
     struct Outcome {
@@ -80,23 +88,10 @@ public:
     int SpreadDefenderLoss(const Outcome& o);
     int SpreadAttackerLoss(const Outcome& o);
 
-    // The declared melee (read by the computer opponent and the display).
-    Hex defendingHex;
-    int effectiveDefence = 0;
-    int actualDefence = 0;
-    int effectiveAttack = 0;
-    int actualAttack = 0;
-    bool allMountedCavalry = true;
-    bool allSkirmishers = true;
-    bool allDefendersMounted = true;
-    int attackStackPoints = 0;
-    int attackCounterWeight = 0;
-    int defenceCounterWeight = 0;
-    int meleeForce = -1;
-    bool defenderFatigueMultiplier = false;
-    bool attackerFatigueMultiplier = false;
-    std::uint32_t attackerSeed = 0;
-    std::uint32_t defenderSeed = 0;
+    struct DeclaredMelee {
+        MeleeDeclaration declaration;
+        std::vector<UnitState*> marked;
+    };
 
 private:
     void ClearForces();

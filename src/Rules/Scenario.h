@@ -29,6 +29,9 @@ public:
     bool Load(std::istream& in, bool currentFormat);
     CharString NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arrival>& arrivals,
                          List<int>& released, List<int>& withdrawn);
+    // The next phase, with the turn length of the day or of the night; false
+    // when the battle is over.
+    bool AdvancePhase();
     // Back to an empty battle, with the scan cursor unset and no melee
     // declared.
     void ResetState();

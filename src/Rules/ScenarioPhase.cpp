@@ -6,12 +6,18 @@
 #include "src/Rules/Scenario.h"
 #include "src/Units/OptionalRules.h"
 
+bool Scenario::AdvancePhase() {
+    scanCursor = Hex();
+    const ParameterValues& v = parameters.values;
+    return StepPhase(v.firstSide, IsDay() ? v.dayTurn : v.nightTurn);
+}
+
 CharString Scenario::NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arrival>& arrivals,
                                List<int>& released, List<int>& withdrawn) {
     CharString report = PhaseReports(hexes, arrivals, released, withdrawn);
     switch (phase) {
     case 2:
-        // The disorder check of the routing layer goes here.
+        report += CheckDisorder(hexes);
         DropRepeatedHexes(hexes);
         return report;
     case 3:
@@ -39,23 +45,24 @@ void Scenario::DropRepeatedHexes(List<Hex>& hexes) const {
     hexes = std::move(once);
 }
 
-CharString Scenario::StartOfPlayerTurn(List<Hex>& hexes, List<Hex>&) {
+CharString Scenario::StartOfPlayerTurn(List<Hex>& hexes, List<Hex>& routPath) {
     ChangeWeather();
     Melee::Reset();
+    EndCharges(hexes);
     CharString report;
-    // The end of charges of the routing layer goes here.
     if ((rules & OptionalRule::Isolation) != 0) {
         report += ReportIsolated(hexes);
     }
     report += Undisorder(hexes);
-    // Rally, fatigue recovery and the rout check of the routing layer go here.
+    report += RallyUnits(hexes);
+    report += RecoverFatigue(hexes);
+    report += CheckRout(hexes);
     report += Resupply(hexes);
     report += ReplaceLeaders(-1, hexes);
     report += BuildBreastworks(hexes);
     report += RepairBridges(hexes);
     report += RandomBridgeDamage(hexes);
     report += RecrewBatteries(hexes);
-    // The routed units' moves (first steps to `hexes`, later ones to the
-    // rout-path list) go here.
+    MoveRoutedUnits(hexes, routPath);
     return report;
 }

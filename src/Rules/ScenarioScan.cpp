@@ -83,9 +83,25 @@ bool Scenario::CanActInPhase(UnitState& unit, const Hex& hex, bool moving) {
     return false;
 }
 
-bool Scenario::CanDeclareMeleeFrom(const Hex&) {
-    // A hex can act in the Melee phase when a melee can be declared from it
-    // and a unit can join; the scan must leave the melee the player is
-    // declaring (and its marks) as it found it. The melee layer answers this.
-    return false;
+// Each neighbour is tried as a melee of its own, the declared melee reset
+// after each try; the melee the player is declaring, with its marks, is put
+// back as it was.
+bool Scenario::CanDeclareMeleeFrom(const Hex& hex) {
+    const DeclaredMelee declared = SaveDeclaredMelee();
+    bool can = false;
+    for (Direction d = Direction::Up; d.IsValid() && !can; d.Next()) {
+        Hex target;
+        if (!Neighbour(d, hex.x, hex.y, target) || !BeginMelee(target, true)) {
+            continue;
+        }
+        for (UnitState& unit : stacks(hex.x, hex.y)) {
+            if (!UnitRole::IsLeader(unit) && CommitAttacker(unit, hex)) {
+                can = true;
+                break;
+            }
+        }
+        Melee::Reset();
+    }
+    RestoreDeclaredMelee(declared);
+    return can;
 }

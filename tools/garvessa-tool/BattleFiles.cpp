@@ -58,7 +58,8 @@ bool LoadBattle(Control& engine, const std::string& file, std::string& error) {
     return true;
 }
 
-bool OpenBattle(Control& engine, const std::string& file, std::string& error) {
+bool OpenBattle(Control& engine, const std::string& file, std::string& error,
+                std::string* opening) {
     if (!IsScenarioFile(file)) {
         return LoadBattle(engine, file, error);
     }
@@ -76,6 +77,9 @@ bool OpenBattle(Control& engine, const std::string& file, std::string& error) {
     if (!engine.NewBattle(in, report, hexes, arrivals, released, withdrawn)) {
         error = file + ": not a scenario file: " + Reason(engine);
         return false;
+    }
+    if (opening != nullptr) {
+        *opening = report.View();
     }
     return true;
 }

@@ -18,8 +18,10 @@ void ChooseHome(Args& args, const std::string& file);
 // The file through the load chain; false with a one-line reason.
 bool LoadBattle(Control& engine, const std::string& file, std::string& error);
 // A ".scn" file (any letter case) through the new-scenario chain, any other
-// through the load chain.
-bool OpenBattle(Control& engine, const std::string& file, std::string& error);
+// through the load chain. `opening` (when given) gets a new battle's opening
+// report, and stays empty for a load.
+bool OpenBattle(Control& engine, const std::string& file, std::string& error,
+                std::string* opening = nullptr);
 
 // Saves the battle through SaveFile; false with a one-line reason.
 bool SaveBattle(Control& engine, const std::string& target, std::string& error);

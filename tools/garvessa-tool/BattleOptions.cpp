@@ -78,9 +78,9 @@ std::unique_ptr<Control> MakeFixedEngine(const BattleOptions& options, const std
 }
 
 std::unique_ptr<Control> OpenFixedBattle(const BattleOptions& options, const std::string& file,
-                                         std::string& error) {
+                                         std::string& error, std::string* opening) {
     auto engine = MakeFixedEngine(options, file);
-    if (!OpenBattle(*engine, file, error)) {
+    if (!OpenBattle(*engine, file, error, opening)) {
         return nullptr;
     }
     if (options.hasRules) {

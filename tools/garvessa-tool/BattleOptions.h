@@ -31,8 +31,8 @@ bool TakeBattleOption(const std::string& option, const std::string& value, Battl
 std::unique_ptr<Control> MakeFixedEngine(const BattleOptions& options, const std::string& file);
 
 // MakeFixedEngine, then FILE opened as a scenario or a battle and the rules
-// word set; null with a one-line reason.
+// word set; null with a one-line reason. `opening` as for OpenBattle.
 std::unique_ptr<Control> OpenFixedBattle(const BattleOptions& options, const std::string& file,
-                                         std::string& error);
+                                         std::string& error, std::string* opening = nullptr);
 
 } // namespace tool

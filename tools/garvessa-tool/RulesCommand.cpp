@@ -88,11 +88,12 @@ int Run(const tool::Args& all) {
     if (args.empty()) {
         return UsageFail(all[0]);
     }
-    auto engine = tool::OpenFixedBattle(options, args[0], error);
+    std::string opening;
+    auto engine = tool::OpenFixedBattle(options, args[0], error, &opening);
     if (!engine) {
         return tool::Fail(error);
     }
-    Session session{*engine, args[0], tool::Args(args.begin() + 1, args.end())};
+    Session session{*engine, args[0], tool::Args(args.begin() + 1, args.end()), opening};
     const int code = found->second.run(session);
     if (code == 0 && !options.save.empty() && !tool::SaveBattle(*engine, options.save, error)) {
         return tool::Fail(error);

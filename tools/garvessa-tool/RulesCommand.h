@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ToolCommand.h"
 #include "src/Base/Hex.h"
@@ -22,6 +23,7 @@ struct Session {
     Control& engine;
     std::string file;
     tool::Args operands;
+    std::string opening; // a new battle's opening report; empty for a load
 };
 
 // Writes its report on the standard output; returns the exit code.
@@ -61,9 +63,21 @@ struct RunState {
 };
 
 struct VerbResult {
-    bool ok = true;
-    std::string text; // printed line by line under the result
+    VerbResult(bool done = true, std::string lines = {}, std::string word = {})
+        : ok(done), text(std::move(lines)), status(std::move(word)) {}
+
+    bool ok;
+    std::string text;   // printed line by line under the result
+    std::string status; // printed instead of "ok" or "refused" when set
 };
+
+// "N ok" or "N refused" (or the status), then each line of the text under it.
+void PrintResult(int number, const VerbResult& result);
+// The blank-separated words of a script line.
+tool::Args ScriptWords(const std::string& line);
+// One line of a script without its end; false at the end of the script.
+// Throws Malformed for a line too long to be a verb.
+bool ReadScriptLine(std::istream& script, std::string& line);
 
 // `words` are the words after the verb; malformed words throw Malformed.
 using VerbFn = std::function<VerbResult(RunState&, const tool::Args& words)>;

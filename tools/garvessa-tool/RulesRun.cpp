@@ -17,57 +17,20 @@ std::map<std::string, VerbFn>& Verbs() {
     return verbs;
 }
 
-tool::Args Words(const std::string& line) {
-    std::istringstream in(line);
-    tool::Args words;
-    std::string word;
-    while (in >> word) {
-        words.push_back(word);
-    }
-    return words;
-}
-
-void PrintResult(int number, const VerbResult& result) {
-    std::cout << number << (result.ok ? " ok" : " refused") << '\n';
-    std::istringstream text(result.text);
-    std::string line;
-    while (std::getline(text, line)) {
-        std::cout << "  | " << line << '\n';
-    }
-}
-
-// Longer script lines are refused rather than read whole.
-constexpr std::size_t kMaxLine = 10240;
-
-// One line of the script without its end; false at the end of the script.
-bool ReadLine(std::istream& script, std::string& line) {
-    line.clear();
-    for (int c = script.get(); c != std::char_traits<char>::eof(); c = script.get()) {
-        if (c == '\n') {
-            return true;
-        }
-        if (line.size() == kMaxLine) {
-            throw Malformed("longer than " + std::to_string(kMaxLine) + " characters");
-        }
-        line.push_back(static_cast<char>(c));
-    }
-    return !line.empty();
-}
-
 int RunScript(std::istream& script, const std::string& name, RunState& state) {
     std::string line;
     int number = 0;
     for (;;) {
         ++number;
         try {
-            if (!ReadLine(script, line)) {
+            if (!ReadScriptLine(script, line)) {
                 break;
             }
         } catch (const Malformed& e) {
             std::cout.flush();
             return tool::Fail("line " + std::to_string(number) + ": " + e.what());
         }
-        const tool::Args words = Words(line);
+        const tool::Args words = ScriptWords(line);
         if (words.empty() || words[0][0] == '#') {
             continue;
         }
@@ -111,6 +74,45 @@ const RegisterSubcommand
     registration("run", "SCRIPT", "runs the script's verbs (\"-\" reads the standard input)", Run);
 
 } // namespace
+
+tool::Args ScriptWords(const std::string& line) {
+    std::istringstream in(line);
+    tool::Args words;
+    std::string word;
+    while (in >> word) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+void PrintResult(int number, const VerbResult& result) {
+    const std::string status = !result.status.empty() ? result.status
+                               : result.ok            ? "ok"
+                                                      : "refused";
+    std::cout << number << ' ' << status << '\n';
+    std::istringstream text(result.text);
+    std::string line;
+    while (std::getline(text, line)) {
+        std::cout << "  | " << line << '\n';
+    }
+}
+
+// Longer script lines are refused rather than read whole.
+constexpr std::size_t kMaxLine = 10240;
+
+bool ReadScriptLine(std::istream& script, std::string& line) {
+    line.clear();
+    for (int c = script.get(); c != std::char_traits<char>::eof(); c = script.get()) {
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() == kMaxLine) {
+            throw Malformed("longer than " + std::to_string(kMaxLine) + " characters");
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
+}
 
 RegisterVerb::RegisterVerb(std::string name, VerbFn run) {
     Verbs()[std::move(name)] = std::move(run);

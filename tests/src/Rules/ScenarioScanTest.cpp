@@ -74,6 +74,34 @@ TEST(ScenarioScanTest, AResetEmptiesTheBattleAndItsDeclaredMelee) {
     EXPECT_EQ(engine->defendingHex, Hex());
 }
 
+class MeleeScanTest : public testing::Test, public testing_support::MeleeBattle {};
+
+TEST_F(MeleeScanTest, TheMeleeScanFindsAttackersAndKeepsTheDeclaredMelee) {
+    SetTurn(*engine, 0, 3);
+    Defender("3.2");
+    Attacker("1.2");
+    ASSERT_EQ(Declare(), "");
+    // Guns next to the enemy cannot attack; infantry far from it has nobody
+    // to attack.
+    Put("1.6", Hex(6, 1), Direction::Up);
+    Put("3.3", Hex(6, 0), Direction::Down);
+    Put("1.3", Hex(0, 7), Direction::Up);
+    const std::string declared = State();
+    const int attack = engine->effectiveAttack;
+    std::vector<Hex> found;
+    for (Hex hex = engine->NextActiveHex(false); hex != Hex() && found.size() < 10;
+         hex = engine->NextActiveHex(false)) {
+        found.push_back(hex);
+    }
+    EXPECT_EQ(found, std::vector<Hex>{H});
+    // The melee being declared, its marks and its forces are as they were.
+    EXPECT_EQ(State(), declared);
+    EXPECT_EQ(engine->defendingHex, D);
+    EXPECT_EQ(engine->effectiveAttack, attack);
+    EXPECT_EQ(engine->PreviousActiveHex(false), H);
+    EXPECT_EQ(State(), declared);
+}
+
 class ExtentsTest : public testing::Test {
 protected:
     ExtentsTest() : engine(MakeRulesBattle(9, 9, kRulesOrderOfBattle)) {

@@ -104,4 +104,33 @@ TEST_F(AiCommandTest, FailuresExitOneWithOneLine) {
     }
 }
 
+// The frame as a battle subcommand meets it.
+TEST_F(AiCommandTest, BattleSubcommandsTakeTheFrameOptionsOnEitherSideOfFile) {
+    const std::string data = testing_support::BundledFile("").string();
+    const std::string scenario = "'" + data + "/Scenarios/Aldmoor.scn'";
+    const ToolRun before = RunTool(home, "ai maps --home '" + data + "' --seed 3 " + scenario);
+    ASSERT_EQ(before.code, 0) << before.err;
+    const ToolRun after = RunTool(home, "ai maps " + scenario + " --seed 3 --home '" + data +
+                                            "' --kind enemy --rules 0x0");
+    ASSERT_EQ(after.code, 0) << after.err;
+    EXPECT_EQ(after.out, before.out);
+
+    home.Write("Saves/not-a-battle.btl", "this is no battle\n");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ai maps", "usage: garvessa-tool ai maps"},
+        {"ai maps " + InHome("Saves/none.btl"), "none.btl: cannot be opened"},
+        {"ai maps " + InHome("Saves/not-a-battle.btl"), "not-a-battle.btl: not a battle file"},
+        {"ai maps " + scenario + " --rules 12z", "--rules: '12z' is not a mask"},
+        {"ai maps " + scenario + " --home", "--home needs a value"},
+    };
+    for (const auto& [args, message] : cases) {
+        const ToolRun run = RunTool(home, args);
+        EXPECT_EQ(run.code, 1) << args;
+        EXPECT_EQ(run.out, "") << args;
+        EXPECT_EQ(run.err.rfind("garvessa-tool: ", 0), 0u) << args << ": " << run.err;
+        EXPECT_NE(run.err.find(message), std::string::npos) << args << ": " << run.err;
+        EXPECT_EQ(Lines(run.err).size(), 1u) << args << ": " << run.err;
+    }
+}
+
 } // namespace
