@@ -86,8 +86,12 @@ VerbResult Place(RunState& state, const tool::Args& words) {
         throw Malformed("no arrived group " + words[0] + " (" + std::to_string(waiting) +
                         " waiting)");
     }
+    const UnitStack group = ListAt(state.engine.ArrivedList(-1), number)->value;
     const std::string refusal = PlaceArrivedGroup(state.engine, number, hex);
-    return {refusal.empty(), refusal.empty() ? std::string() : refusal + "\n", ""};
+    if (!refusal.empty()) {
+        return {false, refusal + "\n", ""};
+    }
+    return {true, GroupText("placed", group, hex), ""};
 }
 
 const RegisterVerb next("next", Next);

@@ -103,7 +103,8 @@ TEST_F(RulesPlayCommandTest, AScriptGivesTheVerbsOfItsPhases) {
                            "Art. Fire: 100%, Non Art. Fire: 100%, Attack Mod: 0%)\n"
                            "***** Reinforcements have arrived *****\n"
                            "3 ok\n"
-                           "phase: "),
+                           "  | placed at (1, 21): General de Brigade Sauvenne, 1er Btn, 4e "
+                           "Ligne (Cressac-le-Val)"),
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("placed at (0, 21)"), std::string::npos);
@@ -193,6 +194,8 @@ TEST_F(RulesPlayCommandTest, TheRunVerbsAdvanceThePhaseAndPlaceWhatArrives) {
     EXPECT_EQ(lines[7], "4 refused");
     EXPECT_EQ(lines[8], "  | Cannot place unit with enemy units");
     EXPECT_EQ(lines[9], "5 ok");
+    EXPECT_EQ(lines[10].rfind("  | placed at (0, 21): General de Brigade Sauvenne, ", 0), 0u)
+        << lines[10];
     EXPECT_EQ(CountPrefixed(lines, "  | status: "), 23);
     EXPECT_EQ(CountPrefixed(lines, "  | ***** Reinforcements have arrived *****"), 2);
     EXPECT_EQ(lines.back(), "28 ended");
