@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/Units/UnitRole.h"
+#include "src/util/Helpers.h"
 
 Scenario::Scenario() = default;
 
@@ -53,7 +54,9 @@ void Scenario::ReserveReinforcementAmmunition() {
             }
             const int perBattery =
                 Parameters::ForceValue(parameters.values.artilleryResupply, force);
-            ammunition[force] = std::max(0, ammunition[force] - perBattery);
+            // In 64 bits: a file may give the least int.
+            ammunition[force] =
+                SaturatedInt(std::max(0LL, static_cast<long long>(ammunition[force]) - perBattery));
         }
     }
 }

@@ -69,8 +69,13 @@ TEST_F(NewBattleTest, SplitsSquadronsSetsTheWeatherAndTakesTheBatteriesAmmunitio
 }
 
 TEST_F(NewBattleTest, AmmunitionNeverFallsBelowNothing) {
-    ASSERT_TRUE(NewBattle(Scenario("5"))) << engine->loadError;
-    EXPECT_EQ(engine->ammunition[1], 0);
+    // The least value a file may give must not wrap round either.
+    for (const char* ammunition : {"5", "0", "-2147483648"}) {
+        SCOPED_TRACE(ammunition);
+        engine = std::make_unique<Control>();
+        ASSERT_TRUE(NewBattle(Scenario(ammunition))) << engine->loadError;
+        EXPECT_EQ(engine->ammunition[1], 0);
+    }
 }
 
 TEST_F(NewBattleTest, TheOpeningReportIsTheSchedulesReports) {
