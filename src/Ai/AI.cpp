@@ -107,6 +107,12 @@ bool AI::LoadMapAndOrderOfBattle() {
     return loaded;
 }
 
+void AI::ShiftMap(int dx, int dy, int newWidth, int newHeight) {
+    Column::ShiftMap(dx, dy, newWidth, newHeight);
+    AllocateMaps();
+    ClearOrders();
+}
+
 void AI::AllocateMaps() {
     for (HexGrid<signed char>& map : maps_) {
         map.Allocate(Width(), Height(), 0);

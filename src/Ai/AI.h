@@ -57,6 +57,9 @@ public:
     int EnemyFormedDistance(int x, int y) const override;
     bool IsOpponentAIFogOfWar(int side) const override;
     int HeuristicStepCost() const override;
+    // The maps and claims are remade for the new size; the orders, which name
+    // hexes of the old map, are dropped for the next planning to renew.
+    void ShiftMap(int dx, int dy, int newWidth, int newHeight) override;
 
     // The chained operations: new battle, load, save, phase work.
     bool NewBattle(std::istream& in, CharString& report, List<Hex>& hexes, List<Arrival>& arrivals,

@@ -168,3 +168,23 @@ TEST(AILayerTest, ActionCapStopsThePhaseWithOneErrorLine) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AILayerShiftTest, AShiftedMapDropsTheOrdersAndResizesTheMaps) {
+    auto engine = MakeSmallBattle(4, 4);
+    AIOrder order;
+    order.organisation = Record(*engine, "3");
+    order.area = HexRect{3, 3, 3, 3};
+    engine->orderBook.current = engine->orderBook.ReplaceBack(order);
+    Place(*engine, "3.2", 3, 3);
+    engine->ShiftMap(2, 1, 6, 5);
+    EXPECT_EQ(engine->orderBook.Count(1), 0);
+    EXPECT_EQ(engine->CurrentOrder(), nullptr);
+    EXPECT_EQ(engine->claims.Width(), 6);
+    engine->RecomputeMaps();
+    EXPECT_EQ(engine->EnemyDistance(5, 4), 0) << "the guards moved with the map";
+    EXPECT_EQ(engine->EnemyDistance(5, 3), 1);
+}
+
+} // namespace
