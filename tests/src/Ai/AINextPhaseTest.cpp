@@ -99,3 +99,40 @@ TEST_F(AINextPhaseTest, ASideWithoutOrdersHasNoCurrentOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// Slot 0 as the control layer answers it: a side with a mode and no chosen leaders.
+class RunningControl : public Control {
+public:
+    bool IsAIRunning(int side) const override { return controlModes[side & 1] != 0; }
+};
+
+TEST(AINextPhaseFogTest, AFoggedAIPhaseReportsNothing) {
+    RunningControl engine;
+    testing_support::BuildRulesBattle(engine, 6, 6);
+    engine.SetRules(OptionalRule::Defaults | OptionalRule::Phases);
+    // A Movement Phase of the second side with a routed unit has a report; it
+    // is hidden only when that side's A/I plays with fog of war.
+    struct Case {
+        int mode;
+        int fog;
+        bool hidden;
+    } cases[] = {{0, 0, false}, {2, 0, false}, {0, 1, false}, {2, 1, true}};
+    for (const Case& c : cases) {
+        engine.controlModes[1] = c.mode;
+        engine.fogOfWar[1] = static_cast<std::uint8_t>(c.fog);
+        SetTurn(engine, 1, 0);
+        List<Hex> hexes;
+        List<Hex> routPath;
+        List<Arrival> arrivals;
+        List<int> released;
+        List<int> withdrawn;
+        testing_support::Place(engine, "3.2", 2, 2).flags = 0x1;
+        const std::string report(
+            engine.AI::NextPhase(hexes, routPath, arrivals, released, withdrawn).View());
+        EXPECT_EQ(report.empty(), c.hidden) << c.mode << " " << c.fog << ": " << report;
+    }
+}
+
+} // namespace
