@@ -1,6 +1,7 @@
-// Hostile battle files: the reader must fail cleanly, never crash, hang or
-// allocate without bound, and whatever it accepts must save and load back to
-// the same text.
+// Hostile battle files, read both as a saved battle (with the A/I state after
+// the scripts) and as a scenario (without it): the reader must fail cleanly,
+// never crash, hang or allocate without bound, and whatever it accepts must
+// save and load back to the same text.
 #include "src/Ai/Control.h"
 #include "src/util/Files.h"
 
@@ -33,7 +34,10 @@ const char* const kOrderOfBattle = "2\n"
                                    "\tU 250 3 I M 0 0 Militia\n\tEnd\n"
                                    "British S 400 0 Wagons\n";
 
-bool Load(Control& engine, const std::string& text) {
+// A saved battle, or a scenario as it stands.
+enum class Kind { Battle, Scenario };
+
+bool Load(Control& engine, const std::string& text, Kind kind) {
     // Files too old to name their map use those of the battle held before:
     // always the tiny ones, so that every input reads the same way.
     engine.mapFileName = "Maps/Tiny.map";
@@ -41,16 +45,31 @@ bool Load(Control& engine, const std::string& text) {
     engine.parameterFileName = "";
     std::istringstream in(text);
     in.imbue(std::locale::classic());
-    return engine.Load(in, true);
+    return kind == Kind::Battle ? engine.Load(in, true) : engine.ReadScenario(in);
 }
 
-std::string Save(Control& engine) {
+std::string Save(Control& engine, Kind kind) {
     std::ostringstream out;
     out.imbue(std::locale::classic());
-    if (!engine.Save(out)) {
+    if (!(kind == Kind::Battle ? engine.Save(out) : engine.WriteBattleFile(out))) {
         std::abort();
     }
     return out.str();
+}
+
+// The first read may bring what it accepts into the saved form, but the
+// first save must then read back to a state that saves to the same text.
+void RoundTrip(Control& engine, const std::string& text, Kind kind) {
+    if (!Load(engine, text, kind)) {
+        return;
+    }
+    const std::string first = Save(engine, kind);
+    if (!Load(engine, first, kind)) {
+        std::abort();
+    }
+    if (Save(engine, kind) != first) {
+        std::abort();
+    }
 }
 
 } // namespace
@@ -66,17 +85,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto engine = std::make_unique<Control>();
     const std::string text(reinterpret_cast<const char*>(data), size);
-    if (!Load(*engine, text)) {
-        return 0;
-    }
-    // The first read may bring what it accepts into the saved form, but the
-    // first save must then read back to a state that saves to the same text.
-    const std::string first = Save(*engine);
-    if (!Load(*engine, first)) {
-        std::abort();
-    }
-    if (Save(*engine) != first) {
-        std::abort();
-    }
+    RoundTrip(*engine, text, Kind::Battle);
+    RoundTrip(*engine, text, Kind::Scenario);
     return 0;
 }

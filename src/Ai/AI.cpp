@@ -134,11 +134,22 @@ bool AI::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes, List<
 bool AI::Load(std::istream& in, bool currentFormat) {
     ClearOrders();
     ResetActionCount();
-    return Column::Load(in, currentFormat);
+    if (!Column::Load(in, currentFormat)) {
+        return false;
+    }
+    if (!ReadOrderTail(in)) {
+        loadError = "the A/I orders cannot be read";
+        return false;
+    }
+    return true;
 }
 
 bool AI::Save(std::ostream& out) {
-    return WriteBattleFile(out);
+    if (!WriteBattleFile(out)) {
+        return false;
+    }
+    WriteOrderTail(out);
+    return !out.fail();
 }
 
 CharString AI::NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arrival>& arrivals,

@@ -2,10 +2,84 @@
 // The top of the engine object: who plays each side (the control modes) and
 // the planning of the computer opponent. The program, the tools and the tests
 // create the engine as a Control.
+#include <iosfwd>
+#include <string>
+
+#include "common/addons/lib/CharString.h"
+#include "common/addons/lib/List.h"
 #include "src/Ai/AIMove.h"
+#include "src/Ai/AIOrder.h"
+#include "src/Ai/SideControl.h"
+
+class Item;
 
 class Control : public AIMove {
 public:
+    enum Mode : int { kManual = 0, kCommandControl = 1, kAutomatic = 2 };
+    static constexpr int kModes = 3;
+    // The end of the status line while the side to move is not played by hand.
+    static constexpr const char* kAIStatusSuffix = " (A/I Control)";
+
     Control();
     ~Control() override;
+
+    // The mode changes of the A/I menu, the new-battle dialogs and the
+    // multi-player code. A side other than 0 or 1 changes nothing.
+    void SetManual(int side);
+    // The person commands the organisations under the leaders; the A/I the rest.
+    void SetCommandControl(int side, const List<Item*>& leaders);
+    void SetAutomatic(int side, bool fog);
+    // Automatic with fog of war.
+    void SetAutomatic(int side);
+    void SetAIFogOfWar(int side, bool fog);
+    // An empty battle with both sides played by hand.
+    void Reset();
+
+    // The side's A/I runs: not played by hand, and no leader chosen.
+    bool IsAIRunning(int side) const override;
+    // The lower layers' text, then the suffix above when the side to move is
+    // not played by hand.
+    void StatusText(CharString& text) const override;
+
+    // The chained operations. A new battle takes who plays each side.
+    bool NewBattle(std::istream& in, CharString& report, List<Hex>& hexes, List<Arrival>& arrivals,
+                   List<int>& released, List<int>& withdrawn, const SideControl& control = {});
+    CharString NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arrival>& arrivals,
+                         List<int>& released, List<int>& withdrawn);
+    // A saved battle with its A/I state. A tail that does not read leaves the
+    // engine reset, as a failed battle-file read does.
+    bool Load(std::istream& in, bool currentFormat);
+    bool Save(std::ostream& out);
+    // A scenario file as it stands: the battle up to its A/I scripts (the
+    // designer and description lines after them are not read), without the
+    // script draw and the work of a new battle; the A/I layers as a new
+    // battle leaves them, both sides played by hand.
+    bool ReadScenario(std::istream& in);
+
+    // Planning of the side to move: starts it, and works the organisations
+    // still to plan (true when it stopped at one under a chosen leader,
+    // whose order `order` then holds).
+    void Prime();
+    bool Need(AIOrder& order, List<AIOrder>& scratch);
+    // The organisation summaries of the side to move rebuilt from its units on
+    // the map and its arrived groups, and its orders refreshed from them.
+    void RefreshOrders();
+
+    // The leaders whose organisations the person commands, per side.
+    List<Item*> chosenLeaders[2];
+    // The organisations still to plan in this A/I phase, worked front first.
+    List<AIOrder> needList;
+
+private:
+    static bool IsSide(int side) { return side == 0 || side == 1; }
+    // The side's orders go; mode, fog byte and leaders are set.
+    void SetSide(int side, int mode, bool fog, const List<Item*>* leaders);
+    // Maps and planning when the side to move is played by the A/I.
+    void StartPlanningIfSideToMove(int side);
+    void ClearLeaders();
+    bool ReadSide(std::istream& in, int side);
+    void WriteSide(std::ostream& out, int side) const;
+    bool ReadNeedList(std::istream& in);
+    void WriteNeedList(std::ostream& out) const;
+    bool FailLoad(const std::string& reason);
 };

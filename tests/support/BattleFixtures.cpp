@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <locale>
+#include <memory>
 #include <sstream>
 
 namespace testing_support {
@@ -33,6 +34,25 @@ bool LoadText(Control& engine, const std::string& text, bool currentFormat) {
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     return engine.Load(in, currentFormat);
+}
+
+bool LoadScenarioText(Control& engine, const std::string& text) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    return engine.ReadScenario(in);
+}
+
+std::string ScenarioText(Control& engine) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    EXPECT_TRUE(engine.WriteBattleFile(out));
+    return out.str();
+}
+
+std::string SavedFromScenario(const std::string& scenario) {
+    auto engine = std::make_unique<Control>();
+    EXPECT_TRUE(LoadScenarioText(*engine, scenario)) << engine->loadError;
+    return SaveText(*engine);
 }
 
 std::string SaveText(Control& engine) {

@@ -20,10 +20,18 @@ public:
 // tests/data/battle/<relative> in the source tree, as text.
 std::string BattleDataText(const std::string& relative);
 
-// Loads a battle text through the load chain.
+// Loads a saved battle's text, A/I state and all, through the load chain.
 bool LoadText(Control& engine, const std::string& text, bool currentFormat = true);
+// Reads a scenario's text as the tools read a ".scn": the battle up to its
+// A/I scripts, without the A/I state.
+bool LoadScenarioText(Control& engine, const std::string& text);
 // The battle as the save chain writes it.
 std::string SaveText(Control& engine);
+// The battle as a scenario holds it: up to its A/I scripts.
+std::string ScenarioText(Control& engine);
+// The scenario's battle saved as a fresh engine saves it: with the A/I state
+// of a battle that nobody has played yet.
+std::string SavedFromScenario(const std::string& scenario);
 
 // The text with the first occurrence of `from` replaced by `to` (which must
 // be there: a fatal test failure otherwise).

@@ -11,8 +11,10 @@ namespace {
 
 const char* const kUsage =
     "garvessa-tool battle resave [--home DIR] IN OUT\n"
-    "                                  loads a battle or scenario file through the engine and\n"
-    "                                  saves it as a battle file\n"
+    "                                  reads a battle or scenario file as it stands and writes\n"
+    "                                  OUT in the form its name gives: a .scn as a scenario,\n"
+    "                                  with IN's designer and description lines, any other as\n"
+    "                                  a saved battle\n"
     "garvessa-tool battle check [--home DIR] FILE\n"
     "                                  reads a battle or scenario file and sums it up in one line";
 
@@ -65,10 +67,11 @@ int Resave(tool::Args args) {
     }
     auto engine = std::make_unique<Control>();
     std::string error;
-    if (!tool::LoadBattle(*engine, args[0], error)) {
+    std::string after;
+    if (!tool::LoadBattle(*engine, args[0], error, &after)) {
         return tool::Fail(error);
     }
-    if (!tool::SaveBattle(*engine, args[1], error)) {
+    if (!tool::SaveBattle(*engine, args[1], error, after)) {
         return tool::Fail(error);
     }
     return 0;

@@ -15,15 +15,26 @@ namespace tool {
 // one, else the working directory.
 void ChooseHome(Args& args, const std::string& file);
 
-// The file through the load chain; false with a one-line reason.
-bool LoadBattle(Control& engine, const std::string& file, std::string& error);
-// A ".scn" file (any letter case) through the new-scenario chain, any other
-// through the load chain. `opening` (when given) gets a new battle's opening
-// report, and stays empty for a load.
+// The kind of a file comes from its name alone: a ".scn" (any letter case)
+// is a scenario, without the A/I state that other battle files carry.
+bool IsScenarioFile(const std::string& file);
+
+// The file as it stands: a scenario without the script draw or the work of
+// a new battle (`after`, when given, gets the designer and description lines
+// that follow its A/I scripts, byte for byte), any other file through the
+// load chain. False with a one-line reason.
+bool LoadBattle(Control& engine, const std::string& file, std::string& error,
+                std::string* after = nullptr);
+// A scenario through the new-scenario chain (both sides played by hand), any
+// other file through the load chain. `opening` (when given) gets a new
+// battle's opening report, and stays empty for a load.
 bool OpenBattle(Control& engine, const std::string& file, std::string& error,
                 std::string* opening = nullptr);
 
-// Saves the battle through SaveFile; false with a one-line reason.
-bool SaveBattle(Control& engine, const std::string& target, std::string& error);
+// Saves the battle through SaveFile in the form the target's name gives: a
+// scenario as the battle up to its A/I scripts followed by `after`, any other
+// file through the save chain. False with a one-line reason.
+bool SaveBattle(Control& engine, const std::string& target, std::string& error,
+                const std::string& after = std::string());
 
 } // namespace tool

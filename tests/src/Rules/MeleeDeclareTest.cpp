@@ -158,7 +158,7 @@ TEST_F(MeleeTest, AnAdditionIsRefusedBeforeItsUnitsAreLookedAt) {
     EXPECT_EQ(engine->AddAttackersResult(Hex(3, 6), selection),
               "Cannot attack from non-adjacent hex");
     EXPECT_EQ(engine->CheckDeclaredMelee(), "No attacking units have been selected");
-    engine->Reset();
+    engine->Melee::Reset();
     EXPECT_EQ(engine->CheckDeclaredMelee(), "No defending hex has been specified");
 }
 
@@ -201,7 +201,7 @@ TEST_F(MeleeTest, ForcesAreRecomputedFromTheMarks) {
     Unit(H, 1).flags &= ~UnitFlag::DeclaredMelee;
     EXPECT_EQ(engine->CheckDeclaredMelee(), "");
     EXPECT_EQ(engine->actualAttack, 600);
-    engine->Reset();
+    engine->Melee::Reset();
     EXPECT_FALSE(Unit(H, 2).Has(UnitFlag::DeclaredMelee));
 }
 

@@ -102,7 +102,7 @@ TEST_F(NewBattleTest, AFailedReadReturnsFalseBeforeAnyStep) {
 }
 
 TEST_F(NewBattleTest, ALoadSplitsAfterTheRead) {
-    ASSERT_TRUE(LoadText(*engine, Scenario("200"))) << engine->loadError;
+    ASSERT_TRUE(LoadText(*engine, SavedFromScenario(Scenario("200")))) << engine->loadError;
     EXPECT_EQ(Strengths(engine->stacks(1, 2)), (std::vector<int>{300, 100}));
     // Split once: a save and load keeps the squadrons as they are.
     const std::string saved = SaveText(*engine);

@@ -207,8 +207,8 @@ TEST(SpottedLoadTest, ALoadOfAnotherMapSizeRemakesTheGrids) {
     testing_support::BattleHome home;
     auto engine = MakeRulesBattle(16, 16);
     ASSERT_EQ(engine->spotChanged.Width(), 16);
-    ASSERT_TRUE(
-        testing_support::LoadText(*engine, testing_support::BattleDataText("Scenarios/Tiny.scn")));
+    ASSERT_TRUE(testing_support::LoadScenarioText(
+        *engine, testing_support::BattleDataText("Scenarios/Tiny.scn")));
     for (const HexGrid<int>* grid : {&engine->previousSpotted[0], &engine->previousSpotted[1]}) {
         EXPECT_EQ(grid->Width(), engine->Width());
         EXPECT_EQ(grid->Height(), engine->Height());

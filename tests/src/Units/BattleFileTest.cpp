@@ -29,9 +29,12 @@ protected:
         const std::string text = Scenario();
         return text.substr(0, text.find("Test designer"));
     }
+    // A saved battle, A/I state and all.
     bool Load(const std::string& text, bool currentFormat = true) {
         return LoadText(*engine, text, currentFormat);
     }
+    // A scenario: the battle up to its A/I scripts.
+    bool Read(const std::string& text) { return LoadScenarioText(*engine, text); }
     const UnitState& UnitAt(int x, int y, int position) {
         return ListAt(engine->stacks(x, y), position)->value;
     }
@@ -42,7 +45,7 @@ protected:
 };
 
 TEST_F(BattleFileTest, ReadsEverySectionOfTheScenario) {
-    ASSERT_TRUE(Load(Scenario())) << engine->loadError;
+    ASSERT_TRUE(Read(Scenario())) << engine->loadError;
     Forces& f = *engine;
     EXPECT_EQ(f.title, "Tiny Crossing");
     EXPECT_EQ(Date(f), Date(1810, 5, 2, 8, 0));
@@ -109,16 +112,16 @@ TEST_F(BattleFileTest, ReadsEverySectionOfTheScenario) {
 }
 
 TEST_F(BattleFileTest, SavingWritesTheScenarioBackAndASecondRoundTripIsIdentical) {
-    ASSERT_TRUE(Load(Scenario())) << engine->loadError;
+    ASSERT_TRUE(Read(Scenario())) << engine->loadError;
+    EXPECT_EQ(ScenarioText(*engine), BattlePart());
     const std::string first = SaveText(*engine);
-    EXPECT_EQ(first, BattlePart());
     auto again = std::make_unique<Control>();
     ASSERT_TRUE(LoadText(*again, first)) << again->loadError;
     EXPECT_EQ(SaveText(*again), first);
 }
 
 TEST_F(BattleFileTest, TheArrivalCounterIsSavedWithTheHexWord) {
-    ASSERT_TRUE(Load(Scenario()));
+    ASSERT_TRUE(Read(Scenario()));
     engine->arrivalSpent(2, 3) = 9;
     engine->arrivalSpent(4, 1) = 3;
     const std::string saved = SaveText(*engine);
@@ -162,8 +165,8 @@ TEST_F(BattleFileTest, SectionsAreReadInAnyOrder) {
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
         reversed += *it;
     }
-    ASSERT_TRUE(Load(text.substr(0, start) + reversed + text.substr(end))) << engine->loadError;
-    EXPECT_EQ(SaveText(*engine), text);
+    ASSERT_TRUE(Read(text.substr(0, start) + reversed + text.substr(end))) << engine->loadError;
+    EXPECT_EQ(ScenarioText(*engine), text);
 }
 
 TEST_F(BattleFileTest, ALaterUnitListRecordReplacesTheFirstAndUnusableOnesArePassedOver) {
@@ -171,7 +174,7 @@ TEST_F(BattleFileTest, ALaterUnitListRecordReplacesTheFirstAndUnusableOnesArePas
         Replaced(Scenario(), "16 1.2.2 2 2 600 40 0 0 0\n",
                  "16 1.2.2 2 2 600 40 0 0 0\n16 9.9 2 2 600 50 0 0 0\n16 1.2 2 2 1 1 0 0 0\n"
                  "16 1.2.2 2 2 600 70 0 0 0\n16 3.2 2 2 700 10 0 0 0\n");
-    ASSERT_TRUE(Load(text)) << engine->loadError;
+    ASSERT_TRUE(Read(text)) << engine->loadError;
     ASSERT_EQ(ListCount(engine->unitList), 2);
     EXPECT_EQ(PathOf(ListAt(engine->unitList, 1)->value.item), "1.2.2");
     EXPECT_EQ(ListAt(engine->unitList, 1)->value.value16, 70);
@@ -220,7 +223,7 @@ TEST_F(BattleFileTest, ASaveAfterAnOldLoadStatesTheLayoutItWrites) {
 }
 
 TEST_F(BattleFileTest, AVersion3FileUsesTheFilesOfTheBattleHeldBefore) {
-    ASSERT_TRUE(Load(Scenario()));
+    ASSERT_TRUE(Read(Scenario()));
     ASSERT_TRUE(Load(BattleDataText("Saves/v3.btl"), false)) << engine->loadError;
     Forces& f = *engine;
     EXPECT_EQ(f.mapFileName, "Maps/Tiny.map");
@@ -235,7 +238,7 @@ TEST_F(BattleFileTest, AVersion3FileUsesTheFilesOfTheBattleHeldBefore) {
 }
 
 TEST_F(BattleFileTest, Version3StrengthsBridgesAndDetachmentsAreBroughtUpToDate) {
-    ASSERT_TRUE(Load(Scenario()));
+    ASSERT_TRUE(Read(Scenario()));
     ASSERT_TRUE(Load(BattleDataText("Saves/v3.btl"), false)) << engine->loadError;
     const UnitState& battalion = UnitAt(1, 1, 1);
     EXPECT_EQ(battalion.strength, 600);
@@ -283,7 +286,7 @@ TEST_F(BattleFileTest, Version3DetachmentParentsAreTheFirstUnitsOfTheirRecord) {
     };
     const std::string from = "1 1.2.2 2 2 24 3 0 0 1 1\n1 1.2.2 2 2 4 0 0 8388608 1 2\n";
     for (const Case& c : cases) {
-        ASSERT_TRUE(Load(Scenario()));
+        ASSERT_TRUE(Read(Scenario()));
         ASSERT_TRUE(Load(Replaced(BattleDataText("Saves/v3.btl"), from, c.units), false))
             << engine->loadError;
         for (const Marked& m : c.expected) {
@@ -296,7 +299,7 @@ TEST_F(BattleFileTest, Version3DetachmentParentsAreTheFirstUnitsOfTheirRecord) {
 // Old files hold strengths in larger units; a hostile value must not overflow
 // when it is brought up to date.
 TEST_F(BattleFileTest, Version3ScalingOfHugeValuesStaysInRange) {
-    ASSERT_TRUE(Load(Scenario()));
+    ASSERT_TRUE(Read(Scenario()));
     std::string text = Replaced(BattleDataText("Saves/v3.btl"), "1 1.2.2 2 2 24 3 0 0 1 1\n",
                                 "1 1.2.2 2 2 24 2000000000 0 0 1 1\n");
     text = Replaced(text, "11 3 2 16 4\n", "11 3 2 16 2000000000\n");
@@ -311,11 +314,11 @@ TEST_F(BattleFileTest, ACrLfScenarioReadsAsItsLfForm) {
     for (const char c : BattlePart()) {
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
-    ASSERT_TRUE(Load(crlf)) << engine->loadError;
+    ASSERT_TRUE(Read(crlf)) << engine->loadError;
     EXPECT_EQ(engine->title, "Tiny Crossing");
     EXPECT_EQ(engine->mapFileName, "Maps/Tiny.map");
     EXPECT_EQ(engine->aiScripts[1].name, "Rush the Village");
-    EXPECT_EQ(SaveText(*engine), BattlePart());
+    EXPECT_EQ(ScenarioText(*engine), BattlePart());
 }
 
 // A name read with one CR dropped and written with the rest lost a CR on
@@ -328,14 +331,14 @@ TEST_F(BattleFileTest, NamesEndingInSeveralCRsReadWithoutThem) {
         {"Tiny.oob\n", "Tiny.oob\r\r\n"},
     };
     for (const auto& name : names) {
-        ASSERT_TRUE(Load(Replaced(Scenario(), name[0], name[1]))) << engine->loadError;
-        EXPECT_EQ(SaveText(*engine), BattlePart()) << name[0];
+        ASSERT_TRUE(Read(Replaced(Scenario(), name[0], name[1]))) << engine->loadError;
+        EXPECT_EQ(ScenarioText(*engine), BattlePart()) << name[0];
     }
 }
 
 // A read 0 means full strength, so an empty unit saved as 0 came back full.
 TEST_F(BattleFileTest, AStrengthOf0SavesAsMinus1AndReadsBackAs0) {
-    ASSERT_TRUE(Load(Scenario()));
+    ASSERT_TRUE(Read(Scenario()));
     std::vector<UnitState*> units = {&ListAt(engine->stacks(0, 2), 1)->value,
                                      &ListAt(engine->stacks(1, 1), 2)->value,
                                      &ListAt(engine->eliminated, 1)->value};
@@ -364,7 +367,7 @@ TEST_F(BattleFileTest, CasualtyCountsStayBelowTheLossMark) {
         {16384, false, 16383}, {-5, true, 0},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(Load(Scenario()));
+        ASSERT_TRUE(Read(Scenario()));
         engine->casualties[0](2, 2) = c.count;
         engine->lossMarks(2, 2) = static_cast<std::uint8_t>(c.marked ? 1 : 0);
         ASSERT_TRUE(Load(SaveText(*engine))) << engine->loadError;
@@ -390,7 +393,7 @@ TEST_F(BattleFileTest, CasualtyWordsReadOutOfRangeSaveAsTheyRead) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(
-            Load(Replaced(Scenario(), "9 2 2 30 45 16384", "9 2 2 " + std::string(c.words))))
+            Read(Replaced(Scenario(), "9 2 2 30 45 16384", "9 2 2 " + std::string(c.words))))
             << engine->loadError;
         EXPECT_EQ(engine->CasualtiesAt(2, 2, 0), c.count) << c.words;
         EXPECT_EQ(engine->lossMarks(2, 2) & 1, c.marked ? 1 : 0) << c.words;
@@ -449,7 +452,7 @@ TEST_F(BattleFileTest, FileNamesGetTheirFolderInFrontAndLoseItWhenWritten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
         ASSERT_TRUE(
-            Load(Replaced(Scenario(), "\nTiny.map\n", std::string("\n") + c.written + "\n")))
+            Read(Replaced(Scenario(), "\nTiny.map\n", std::string("\n") + c.written + "\n")))
             << engine->loadError;
         EXPECT_EQ(engine->mapFileName, c.held);
         EXPECT_NE(SaveText(*engine).find("\nTiny.map\nTiny.oob\n\n"), std::string::npos);
@@ -461,7 +464,7 @@ TEST_F(BattleFileTest, FileNamesThatLeaveTheirFolderFailTheRead) {
     for (const char* name :
          {"../Tiny.map", "/tmp/Tiny.map", "C:\\Tiny.map", "Maps/../../Tiny.map"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(Load(Replaced(Scenario(), "\nTiny.map\n", std::string("\n") + name + "\n")));
+        EXPECT_FALSE(Read(Replaced(Scenario(), "\nTiny.map\n", std::string("\n") + name + "\n")));
     }
 }
 
@@ -480,7 +483,7 @@ TEST_F(BattleFileTest, HandMadeFaultyFilesFailAndLeaveTheEngineReset) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        ASSERT_TRUE(Load(Scenario()));
+        ASSERT_TRUE(Read(Scenario()));
         EXPECT_FALSE(Load(BattleDataText(c.file)));
         EXPECT_NE(engine->loadError.find(c.fault), std::string::npos) << engine->loadError;
         EXPECT_EQ(engine->title, "");
@@ -529,7 +532,7 @@ TEST_F(BattleFileTest, ValuesOutOfRangeFailTheRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        EXPECT_FALSE(Load(Replaced(Scenario(), c.from, c.to)));
+        EXPECT_FALSE(Read(Replaced(Scenario(), c.from, c.to)));
     }
 }
 
@@ -538,7 +541,7 @@ TEST_F(BattleFileTest, ATextCutShortAtAnyLineFails) {
     const std::size_t lastLine = text.rfind('\n', text.size() - 2);
     for (std::size_t end = text.find('\n'); end < lastLine; end = text.find('\n', end + 1)) {
         SCOPED_TRACE(text.substr(0, end));
-        EXPECT_FALSE(Load(text.substr(0, end + 1)));
+        EXPECT_FALSE(Read(text.substr(0, end + 1)));
     }
 }
 
@@ -546,7 +549,7 @@ TEST_F(BattleFileTest, ATextCutShortAtAnyLineFails) {
 // read that sized its table by the count would exhaust memory under the
 // sanitizer, and a hang would meet the test runner's time limit).
 TEST_F(BattleFileTest, AHugeScriptCountFailsAtTheEndOfTheText) {
-    EXPECT_FALSE(Load(Replaced(Scenario(), "\n2 1\n", "\n2000000000 1\n")));
+    EXPECT_FALSE(Read(Replaced(Scenario(), "\n2 1\n", "\n2000000000 1\n")));
     EXPECT_FALSE(engine->loadError.empty());
 }
 
@@ -554,7 +557,7 @@ TEST_F(BattleFileTest, AHugeScriptCountFailsAtTheEndOfTheText) {
 TEST_F(BattleFileTest, TitleAndScriptNamesLoseTheRecordMark) {
     std::string text = Replaced(Scenario(), "Tiny Crossing\n", "Tiny|Crossing|\n");
     text = Replaced(text, "1 Hold the Ford\n", "1 Hold|the Ford\n");
-    ASSERT_TRUE(Load(text)) << engine->loadError;
+    ASSERT_TRUE(Read(text)) << engine->loadError;
     EXPECT_EQ(engine->title, "Tiny Crossing ");
     EXPECT_EQ(engine->aiScripts[0].name, "Hold the Ford");
     engine->aiScripts[1].name = "Rush|the Village";
@@ -566,7 +569,7 @@ TEST_F(BattleFileTest, ScriptOrdersOffTheMapOrOfNoRecordAreDropped) {
                                 "4 Rush the Village\n1.9 1810 5 2 8 0 6 0 4\n"
                                 "1.2 1810 5 2 8 0 6 9 4\n1.2 1810 5 2 8 0 6 0 4\n");
     text = Replaced(text, "\n1 Hold the Ford\n", "\n1 \n");
-    ASSERT_TRUE(Load(text)) << engine->loadError;
+    ASSERT_TRUE(Read(text)) << engine->loadError;
     EXPECT_EQ(engine->aiScripts[0].name, "A/I Script #0");
     const List<AIScriptOrder>& orders = engine->aiScripts[1].orders;
     ASSERT_EQ(ListCount(orders), 2);
@@ -576,7 +579,7 @@ TEST_F(BattleFileTest, ScriptOrdersOffTheMapOrOfNoRecordAreDropped) {
 }
 
 TEST_F(BattleFileTest, UnitsOfNoRecordAreLeftOutOfTheMap) {
-    ASSERT_TRUE(Load(Replaced(Scenario(), "1 3.2 16 16 700 0 0 0 0 5 1\n",
+    ASSERT_TRUE(Read(Replaced(Scenario(), "1 3.2 16 16 700 0 0 0 0 5 1\n",
                               "1 0 16 16 700 0 0 0 0 5 1\n1 9.9 1 1 1 0 0 0 0 9 9\n")))
         << engine->loadError;
     EXPECT_FALSE(engine->HexHasUnits(5, 1));

@@ -113,7 +113,7 @@ TEST_P(EveryBundledScenario, StartsANewBattle) {
 // fight, every date falls inside the battle, objectives and units stand on
 // ground they can hold, and the A/I scripts aim at objectives.
 TEST_P(EveryBundledScenario, SchedulesAndPlacesFitTheMap) {
-    ASSERT_TRUE(LoadText(*engine, scenario)) << engine->loadError;
+    ASSERT_TRUE(LoadScenarioText(*engine, scenario)) << engine->loadError;
     Forces& f = *engine;
     const int dayTurn = engine->parameters.values.dayTurn;
     Date last = f;
@@ -167,20 +167,20 @@ TEST_P(EveryBundledScenario, SchedulesAndPlacesFitTheMap) {
 }
 
 TEST_P(EveryBundledScenario, SavesAndLoadsBackByteForByte) {
-    ASSERT_TRUE(LoadText(*engine, scenario)) << engine->loadError;
-    const std::string first = SaveText(*engine);
+    ASSERT_TRUE(LoadScenarioText(*engine, scenario)) << engine->loadError;
+    const std::string first = ScenarioText(*engine);
     EXPECT_EQ(first, scenario.substr(0, first.size()))
         << "the scenario is written as a save writes";
     auto again = std::make_unique<Control>();
-    ASSERT_TRUE(LoadText(*again, first)) << again->loadError;
-    EXPECT_EQ(SaveText(*again), first);
+    ASSERT_TRUE(LoadScenarioText(*again, first)) << again->loadError;
+    EXPECT_EQ(ScenarioText(*again), first);
 }
 
 // The shell's file-selection preview reads the designer and description lines
 // that follow the A/I scripts.
 TEST_P(EveryBundledScenario, EndsWithTheDesignerAndADescription) {
-    ASSERT_TRUE(LoadText(*engine, scenario));
-    const std::string rest = scenario.substr(SaveText(*engine).size());
+    ASSERT_TRUE(LoadScenarioText(*engine, scenario));
+    const std::string rest = scenario.substr(ScenarioText(*engine).size());
     const std::size_t designerEnd = rest.find('\n');
     ASSERT_NE(designerEnd, std::string::npos);
     EXPECT_GT(designerEnd, 5u);
@@ -188,7 +188,7 @@ TEST_P(EveryBundledScenario, EndsWithTheDesignerAndADescription) {
 }
 
 TEST_F(BundledScenarioTest, TheFirstMovementPhaseFixesTheFrenchTrain) {
-    ASSERT_TRUE(LoadText(*engine, scenario));
+    ASSERT_TRUE(LoadScenarioText(*engine, scenario));
     SetRandomSeed(1811, false);
     List<Hex> hexes;
     List<Arrival> arrivals;

@@ -40,8 +40,48 @@ TEST_F(BattleCommandTest, ResaveGoesThroughTheLoadAndSaveChains) {
                   .code,
               0);
     const std::string scenario = home.Read("Scenarios/Tiny.scn");
-    EXPECT_EQ(home.Read("Saves/a.btl"), scenario.substr(0, scenario.find("Test designer")));
+    EXPECT_EQ(home.Read("Saves/a.btl"), testing_support::SavedFromScenario(scenario));
     EXPECT_EQ(home.Read("Saves/b.btl"), home.Read("Saves/a.btl"));
+}
+
+// The kind of file comes from its name: a scenario keeps its designer and
+// description lines (even one that starts with a number, which a reader of
+// the A/I state would take for a count) and resaves to itself; a saved
+// battle is written with its A/I state.
+TEST_F(BattleCommandTest, ResaveWritesTheFormTheNameGives) {
+    const std::string scenario =
+        testing_support::Replaced(home.Read("Scenarios/Tiny.scn"), "Two villages", "2 villages");
+    home.Write("Scenarios/Numbered.scn", scenario);
+    const std::string battlePart = scenario.substr(0, scenario.find("Test designer"));
+    struct Case {
+        const char* in;
+        const char* out;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Scenarios/Numbered.scn", "Scenarios/Again.SCN", scenario},
+        {"Scenarios/Again.SCN", "Scenarios/Third.scn", scenario},
+        {"Scenarios/Numbered.scn", "Saves/n.btl", testing_support::SavedFromScenario(scenario)},
+        {"Saves/n.btl", "Scenarios/FromSave.scn", battlePart},
+        {"Saves/n.btl", "Saves/n2.btl", testing_support::SavedFromScenario(scenario)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.in) + " -> " + c.out);
+        const ToolRun run = Battle("resave " + InHome(c.in) + " " + InHome(c.out));
+        ASSERT_EQ(run.code, 0) << run.out;
+        EXPECT_EQ(home.Read(c.out), c.expected);
+    }
+    const ToolRun check = Battle("check " + InHome("Saves/n.btl"));
+    EXPECT_EQ(check.code, 0) << check.out;
+    EXPECT_EQ(Battle("check " + InHome("Scenarios/FromSave.scn")).code, 0) << "reads back";
+}
+
+// A scenario read as a saved battle stops at its designer line.
+TEST_F(BattleCommandTest, AFileOfTheOtherKindDoesNotReadAsThisKind) {
+    home.Write("Saves/scenario.btl", home.Read("Scenarios/Tiny.scn"));
+    const ToolRun run = Battle("check " + InHome("Saves/scenario.btl"));
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.out.find("not a battle file"), std::string::npos) << run.out;
 }
 
 // The name it once wrote aside, planted as a link to another file.
