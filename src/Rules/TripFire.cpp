@@ -55,17 +55,16 @@ bool TripFire::DrawsTripFire(const Hex& target) const {
 double TripFire::TripFireChance(const Hex& hex, const Hex& target) const {
     const int d = HexDistance(hex, target);
     bool inMelee = false;
-    bool skirmishersOnly = false;
+    bool anySkirmisher = false;
+    bool anyOther = false;
+    // The whole stack: a unit in the melee may stand below a line battalion.
     for (const UnitState& unit : stacks(target.x, target.y)) {
         inMelee = inMelee || unit.Has(UnitFlag::DeclaredMelee);
         if (!UnitRole::IsLeader(unit)) {
-            if (!UnitRole::IsSkirmisher(unit)) {
-                skirmishersOnly = false;
-                break;
-            }
-            skirmishersOnly = true;
+            (UnitRole::IsSkirmisher(unit) ? anySkirmisher : anyOther) = true;
         }
     }
+    const bool skirmishersOnly = anySkirmisher && !anyOther;
     double chance = inMelee ? (d == 0 ? 1.0 : 1.0 / d) : 1.0 / (d + 1);
     if (skirmishersOnly && d > 2) {
         chance /= 2;
