@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "common/addons/lib/RandomMTW.h"
 #include "common/addons/lib/RandomSC.h"
 #include "common/addons/lib/RandomSource.h"
 #include "src/Units/OptionalRules.h"
@@ -102,15 +103,18 @@ bool TripFire::FindTripFire(const Hex& target) {
     std::seed_seq seeds{ClockSeed(), static_cast<std::uint32_t>(target.x),
                         static_cast<std::uint32_t>(target.y)};
     std::mt19937 generator(seeds);
-    std::shuffle(candidates.begin(), candidates.end(), generator);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    // A uniform shuffle (Fisher-Yates) on our own draws.
+    for (std::size_t i = candidates.size(); i > 1; --i) {
+        const auto j = static_cast<std::size_t>(TwisterDraw(generator) * static_cast<double>(i));
+        std::swap(candidates[i - 1], candidates[std::min(j, i - 1)]);
+    }
     RandomSource pick;
     Hex chosen(-1, -1);
     for (const Hex& hex : candidates) {
         if (!CanHexTripFire(hex, target)) {
             continue;
         }
-        if (uniform(generator) < TripFireChance(hex, target) / tripDivisor && pick.Pick()) {
+        if (TwisterDraw(generator) < TripFireChance(hex, target) / tripDivisor && pick.Pick()) {
             chosen = hex;
         }
     }
