@@ -35,6 +35,12 @@ CharString AIMove::NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arrival
     return AIFire::NextPhase(hexes, routPath, arrivals, released, withdrawn);
 }
 
+void AIMove::ShiftMap(int dx, int dy, int newWidth, int newHeight) {
+    AIFire::ShiftMap(dx, dy, newWidth, newHeight);
+    ResetMoveHexes();
+    SetSweepFlags();
+}
+
 bool AIMove::Load(std::istream& in, bool currentFormat) {
     SetSweepFlags();
     if (!AIFire::Load(in, currentFormat)) {

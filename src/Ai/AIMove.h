@@ -32,6 +32,8 @@ public:
     // them as they were.
     bool Load(std::istream& in, bool currentFormat);
     bool Save(std::ostream& out);
+    // The hexes name the old map: they go with the orders they served.
+    void ShiftMap(int dx, int dy, int newWidth, int newHeight) override;
 
     // The text of the last action.
     CharString stepMessage;

@@ -118,6 +118,11 @@ CharString Control::NextPhase(List<Hex>& hexes, List<Hex>& routPath, List<Arriva
     return report;
 }
 
+void Control::ShiftMap(int dx, int dy, int newWidth, int newHeight) {
+    AIMove::ShiftMap(dx, dy, newWidth, newHeight);
+    ListClear(needList);
+}
+
 bool Control::ReadScenario(std::istream& in) {
     Reset();
     return ReadBattleFile(in, true);

@@ -55,6 +55,8 @@ public:
     // script draw and the work of a new battle; the A/I layers as a new
     // battle leaves them, both sides played by hand.
     bool ReadScenario(std::istream& in);
+    // The orders still to plan name hexes of the old map: they go too.
+    void ShiftMap(int dx, int dy, int newWidth, int newHeight) override;
 
     // Planning of the side to move: starts it, and works the organisations
     // still to plan (true when it stopped at one under a chosen leader,

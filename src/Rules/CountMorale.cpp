@@ -4,9 +4,11 @@
 #include "src/Rules/Count.h"
 #include "src/Units/OptionalRules.h"
 #include "src/Units/UnitRole.h"
+#include "src/util/Helpers.h"
 
 int Count::MoraleValue(const UnitState& unit, const Hex& hex, bool bonus) const {
-    int morale = unit.Quality();
+    // Summed wide: a battle file may give any quality the int holds.
+    long long morale = unit.Quality();
     // The scenario's bonus goes to the units the hex panel shows it for.
     if (bonus && unit.IsFanatical()) {
         morale += parameters.values.fanaticalBonus;
@@ -36,7 +38,7 @@ int Count::MoraleValue(const UnitState& unit, const Hex& hex, bool bonus) const 
     if ((rules & OptionalRule::MixedOrganization) != 0 && HasMixedCommandInHex(hex, unit)) {
         morale -= 1;
     }
-    return std::max(morale, 0);
+    return std::max(SaturatedInt(morale), 0);
 }
 
 bool Count::HasCoveredFlanks(const UnitState& unit, const Hex& hex) const {

@@ -3,6 +3,7 @@
 
 #include "src/Rules/Count.h"
 #include "src/Units/UnitRole.h"
+#include "src/util/Helpers.h"
 
 namespace {
 
@@ -31,9 +32,11 @@ int Count::RallyValue(const UnitState& unit, const Hex& hex) const {
             countLeaders(n);
         }
     }
-    int value = unit.Quality() - 1 + std::min(leaders, kMostLeaderBonus);
+    // Summed wide: a battle file may give any quality the int holds.
+    long long value =
+        static_cast<long long>(unit.Quality()) - 1 + std::min(leaders, kMostLeaderBonus);
     if (IsNight()) {
         value = value / 2 + value % 2;
     }
-    return std::max(value, 1);
+    return std::max(SaturatedInt(value), 1);
 }

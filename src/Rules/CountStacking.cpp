@@ -40,23 +40,24 @@ int Count::UnitStackPoints(const UnitState& unit) const {
 }
 
 int Count::HexStackPoints(const Hex& hex) const {
-    int points = 0;
+    // In 64 bits: the strengths of a file may be any.
+    long long points = 0;
     for (const UnitState& unit : stacks(hex.x, hex.y)) {
         points += UnitStackPoints(unit);
     }
-    return points;
+    return SaturatedInt(points);
 }
 
 int Count::HexStackPointsSelected(const Hex& hex, const UnitSelection& selection) const {
     UnitSelection at = selection;
     at.hex = hex;
-    int points = 0;
+    long long points = 0;
     for (int i = 0; i < at.Size(); ++i) {
         if (const UnitState* unit = SelectedUnit(at, i)) {
             points += UnitStackPoints(*unit);
         }
     }
-    return points;
+    return SaturatedInt(points);
 }
 
 int Count::CounterWeight(const UnitState& unit) const {

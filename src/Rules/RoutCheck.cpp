@@ -8,6 +8,7 @@
 #include "src/Units/OptionalRules.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/Dice.h"
+#include "src/util/Helpers.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool Rout::RoutTest(UnitState& unit, const Hex& hex, int bonus, int n) {
     }
     int morale = MoraleValue(unit, hex, true);
     if ((rules & OptionalRule::RoutLimiting) != 0 && !unit.Has(UnitFlag::MoraleCheck)) {
-        morale += bonus;
+        morale = SaturatedInt(static_cast<long long>(morale) + bonus);
     }
     SeedFor(unit, hex, n);
     const int die = RollDie(6, true);

@@ -1,5 +1,6 @@
 // The retreat of routed units at the start of their side's turn.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "src/Rules/RedrawHexes.h"
@@ -27,19 +28,21 @@ int StackPosition(const List<UnitState>& stack, const UnitState& unit) {
 void Rout::MoveRoutedUnits(List<Hex>& hexes, List<Hex>& routPath) {
     RedrawHexes redraw(hexes, Width(), Height());
     RedrawHexes path(routPath, Width(), Height());
+    // Collected over the whole side first, in scan order: a unit that has
+    // nothing spent after its retreat (an allowance of 1) would otherwise
+    // retreat again from a hex further on in the scan. The units that leave
+    // are taken out of their stacks; the others keep their places.
+    std::vector<std::pair<UnitState*, Hex>> routed;
     ForEachSideHex(side, [&](const Hex& hex) {
-        // Collected first: the units that leave are taken out of the
-        // stack, the others keep their places in it.
-        std::vector<UnitState*> routed;
         for (UnitState& unit : stacks(hex.x, hex.y)) {
             if (unit.Has(UnitFlag::Routed) && unit.value20 == 0 && !UnitRole::IsLeader(unit)) {
-                routed.push_back(&unit);
+                routed.emplace_back(&unit, hex);
             }
         }
-        for (UnitState* unit : routed) {
-            RetreatRoutedUnit(*unit, hex, redraw, path);
-        }
     });
+    for (const auto& [unit, hex] : routed) {
+        RetreatRoutedUnit(*unit, hex, redraw, path);
+    }
 }
 
 void Rout::RetreatRoutedUnit(UnitState& unit, const Hex& start, RedrawHexes& redraw,

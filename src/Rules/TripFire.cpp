@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "common/addons/lib/RandomMTW.h"
 #include "common/addons/lib/RandomSC.h"
 #include "common/addons/lib/RandomSource.h"
 #include "src/Units/OptionalRules.h"
@@ -55,17 +56,16 @@ bool TripFire::DrawsTripFire(const Hex& target) const {
 double TripFire::TripFireChance(const Hex& hex, const Hex& target) const {
     const int d = HexDistance(hex, target);
     bool inMelee = false;
-    bool skirmishersOnly = false;
+    bool anySkirmisher = false;
+    bool anyOther = false;
+    // The whole stack: a unit in the melee may stand below a line battalion.
     for (const UnitState& unit : stacks(target.x, target.y)) {
         inMelee = inMelee || unit.Has(UnitFlag::DeclaredMelee);
         if (!UnitRole::IsLeader(unit)) {
-            if (!UnitRole::IsSkirmisher(unit)) {
-                skirmishersOnly = false;
-                break;
-            }
-            skirmishersOnly = true;
+            (UnitRole::IsSkirmisher(unit) ? anySkirmisher : anyOther) = true;
         }
     }
+    const bool skirmishersOnly = anySkirmisher && !anyOther;
     double chance = inMelee ? (d == 0 ? 1.0 : 1.0 / d) : 1.0 / (d + 1);
     if (skirmishersOnly && d > 2) {
         chance /= 2;
@@ -103,15 +103,18 @@ bool TripFire::FindTripFire(const Hex& target) {
     std::seed_seq seeds{ClockSeed(), static_cast<std::uint32_t>(target.x),
                         static_cast<std::uint32_t>(target.y)};
     std::mt19937 generator(seeds);
-    std::shuffle(candidates.begin(), candidates.end(), generator);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    // A uniform shuffle (Fisher-Yates) on our own draws.
+    for (std::size_t i = candidates.size(); i > 1; --i) {
+        const auto j = static_cast<std::size_t>(TwisterDraw(generator) * static_cast<double>(i));
+        std::swap(candidates[i - 1], candidates[std::min(j, i - 1)]);
+    }
     RandomSource pick;
     Hex chosen(-1, -1);
     for (const Hex& hex : candidates) {
         if (!CanHexTripFire(hex, target)) {
             continue;
         }
-        if (uniform(generator) < TripFireChance(hex, target) / tripDivisor && pick.Pick()) {
+        if (TwisterDraw(generator) < TripFireChance(hex, target) / tripDivisor && pick.Pick()) {
             chosen = hex;
         }
     }

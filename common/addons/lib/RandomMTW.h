@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <random>
 
 #include "common/addons/lib/Random.h"
 
@@ -19,3 +20,8 @@ public:
 private:
     std::int32_t seed_;
 };
+
+// A draw in [0, 1) from the next two raw outputs of a twister. Built from the
+// outputs themselves, never a std distribution: those differ between library
+// versions.
+double TwisterDraw(std::mt19937& engine);

@@ -130,6 +130,19 @@ TEST_F(ControlTailsTest, AnOrderToPlanOfNoRecordIsDropped) {
     EXPECT_EQ(again.substr(again.size() - 9), "\n2 1 0\n0\n");
 }
 
+// A way point or an order to plan past the new edge would make the next
+// save unreadable.
+TEST_F(ControlTailsTest, AShiftedMapDropsTheHexesAndOrdersOfTheOldOne) {
+    PlayedState();
+    engine->wayPoint = Hex(7, 4);
+    engine->ShiftMap(0, 0, 4, 4);
+    EXPECT_EQ(engine->wayPoint, Hex());
+    EXPECT_EQ(engine->commanderHexMode, 0);
+    EXPECT_TRUE(engine->needList.IsEmpty());
+    const std::string saved = SaveText(*engine);
+    EXPECT_NE(saved.find("\n-1 -1 -1 -1 -1 -1 0\n"), std::string::npos) << Tail(saved);
+}
+
 TEST_F(ControlTailsTest, AnyNonZeroFogValueReadsAsOne) {
     PlayedState();
     const std::string saved = SaveText(*engine);

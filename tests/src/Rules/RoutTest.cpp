@@ -2,6 +2,7 @@
 // charges, rally, fatigue recovery, the rout check with its spread and its
 // list, and the retreat of routed units. Morale is pushed to its ends (6 always
 // passes a die of 6, 0 always fails) where the outcome must not hang on a die.
+#include <climits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -195,6 +196,35 @@ TEST_F(RoutTest, APassDisordersAndAFailRoutsAfterTheList) {
     EXPECT_EQ(Text(engine->CheckRout(hexes)), "");
 }
 
+// A battle file may give a unit any quality the int holds: the morale and
+// rally sums saturate instead of wrapping (which aborted under the checks
+// of the sanitizer build), and such a unit simply always passes.
+TEST_F(RoutTest, TheLargestQualityNeitherWrapsNorFails) {
+    auto* royalsRecord = static_cast<UnitItem*>(Record(*engine, "3.4"));
+    royalsRecord->quality = INT_MAX;
+    royalsRecord->fanatical = true;
+    engine->parameters.values.fanaticalBonus = 1000000;
+    engine->SetRules(engine->rules | OptionalRule::RoutLimiting);
+    UnitState& royals = PutFacing(*engine, "3.4", 5, 5, Up, UnitFlag::Routed);
+    PutFacing(*engine, "3.1", 5, 5, Up);
+    PutFacing(*engine, "3.2", 5, 4, Up);
+    EXPECT_EQ(engine->RallyValue(royals, Hex(5, 5)), INT_MAX);
+    EXPECT_EQ(engine->MoraleValue(royals, Hex(5, 5), true), INT_MAX);
+    EXPECT_EQ(Text(engine->RallyUnits(hexes)),
+              "***** 1 units rallied out of 1 units checked *****\n");
+    royals.flags |= Pending;
+    EXPECT_EQ(Text(engine->CheckDisorder(hexes)),
+              "***** 0 units disordered out of 1 units checked *****\n");
+    // A second battalion, tested through a spread from a rout next door,
+    // with its bonus (the rallied one is spared this turn).
+    UnitState& steady = PutFacing(*engine, "3.4", 5, 5, Up);
+    Weak("3.5", 5, 6, Pending);
+    EXPECT_EQ(Text(engine->CheckRout(hexes)), "***** 1 units routed out of 2 units checked *****\n"
+                                              "Royal Dragoons at (5, 6)\n");
+    EXPECT_FALSE(royals.Has(UnitFlag::Routed));
+    EXPECT_FALSE(steady.Has(UnitFlag::Routed));
+}
+
 TEST_F(RoutTest, ARoutedUnitLosesStragglersButKeepsOneMan) {
     UnitState& last = Weak("3.7", 2, 2, Pending | UnitFlag::Routed);
     last.strength = 1;
@@ -348,6 +378,19 @@ TEST_F(RoutedMoveTest, ThreeStepsWhileUnseen) {
     EXPECT_FALSE(royals.Has(UnitFlag::Fixed));
     // The start and the last hex.
     EXPECT_EQ(ListCount(hexes), 2);
+}
+
+// With an allowance of 1 a routed unit has nothing spent after its retreat;
+// the hexes it falls back into lie further on in the scan, and it must not
+// retreat again from each of them.
+TEST_F(RoutedMoveTest, AUnitRetreatsOnceEvenWithNothingLeftSpent) {
+    engine->parameters.values.infantryAllow = 1;
+    // French to the west as well: the way out lies east, later in the scan.
+    PutFacing(*engine, "1.3", 2, 3, Down);
+    EXPECT_EQ(Retreat(), 3);
+    EXPECT_GT(end.x, 5);
+    EXPECT_LE(HexDistance(end, Hex(5, 3)), 3);
+    EXPECT_EQ(At(end.x, end.y, 1).value20, 0);
 }
 
 TEST_F(RoutedMoveTest, OnWhileSeenUntilNoEnemyIsNear) {

@@ -1,6 +1,8 @@
 // Stack points, counter weights, the density of a stack and its firing front.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "src/Units/OptionalRules.h"
 #include "tests/support/SmallBattle.h"
 
@@ -132,6 +134,21 @@ TEST_F(StackDensityTest, StackPointsAndCounterWeights) {
     two.Add(2);
     two.Add(4);
     EXPECT_EQ(engine->HexStackPointsSelected(hex, two), 460);
+}
+
+TEST_F(StackDensityTest, HugeStrengthsFromAFileSaturateTheStackPoints) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    engine->parameters.values.cavalryMenFactor = 2;
+    engine->parameters.values.menPerGun = 20;
+    Add("1.2", 2000000000);
+    Add("1.6", 2000000000); // cavalry: twice its men
+    UnitState& guns = Add("1.7", 2000000000);
+    EXPECT_EQ(engine->UnitStackPoints(guns), kMost);
+    EXPECT_EQ(engine->HexStackPoints(hex), kMost);
+    UnitSelection two(hex);
+    two.Add(1);
+    two.Add(3);
+    EXPECT_EQ(engine->HexStackPointsSelected(hex, two), kMost);
 }
 
 TEST_F(StackDensityTest, WhoCanFireTowardsATarget) {

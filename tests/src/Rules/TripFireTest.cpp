@@ -102,6 +102,40 @@ TEST_F(TripFireTest, WhichStepsDrawFire) {
     }
 }
 
+// A neighbour fires for certain when any unit of T is in a declared melee,
+// wherever it stands in the stack; without one only about half the time.
+TEST_F(TripFireTest, ADeclaredMeleeAnywhereInTheStackMakesANeighbourSureToFire) {
+    struct Case {
+        const char* name;
+        std::uint32_t first;
+        std::uint32_t second;
+        bool sure;
+    };
+    constexpr std::uint32_t Melee = UnitFlag::DeclaredMelee;
+    for (const Case& c : {Case{"first", Melee, 0, true}, Case{"second", 0, Melee, true},
+                          Case{"neither", 0, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        int found = 0;
+        constexpr int kClocks = 40;
+        for (int millisecond = 0; millisecond < kClocks; ++millisecond) {
+            Clock::Fix(Clock::MakeLocalTime(2024, 3, 4, 12, 0, 0, millisecond));
+            engine = MakeFireBattle(12, 12);
+            Clock::Fix(Clock::MakeLocalTime(2024, 3, 4, 12, 0, 0, millisecond));
+            SetTurn(*engine, 0, 0);
+            Mover("1.2", c.first);
+            Mover("1.3", c.second);
+            Firer("3.3");
+            found += engine->FindTripFire(T) ? 1 : 0;
+        }
+        if (c.sure) {
+            EXPECT_EQ(found, kClocks);
+        } else {
+            EXPECT_GT(found, 0);
+            EXPECT_LT(found, kClocks);
+        }
+    }
+}
+
 // The shell's loop: find, resolve, find again, until none is found.
 TEST_F(TripFireTest, TheDivisorGrowsAndAMarkedUnitNeverFiresTwice) {
     std::vector<int> divisors;

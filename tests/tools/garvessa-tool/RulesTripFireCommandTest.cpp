@@ -1,10 +1,10 @@
 // garvessa-tool rules run on the scenario that begins in contact: a French
 // battalion marching up to the Allied line draws opportunity fire at the
-// step that brings it into sight, each fire's report printed under the move,
-// and the morale procedures of the side to move print their paragraphs
-// afterwards (none where they found nothing to check): the first recovery
-// only takes the marks of this turn's activity, the second checks the two
-// tired battalions.
+// step that brings it into sight, each fire's report printed under the move
+// (the second march draws two in a row), and the morale procedures of the
+// side to move print their paragraphs afterwards (none where they found nothing to check): the
+// first recovery only takes the marks of this turn's activity, the second checks the two tired
+// battalions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,11 +46,11 @@ TEST_F(RulesTripFireCommandTest, StepsNextToTheEnemyDrawFire) {
                        "  | at 36 17: 1\n"
                        "3 ok\n"
                        "  | at 37 17: 3\n"
-                       "  | opportunity fire from 38 16:\n"
-                       "  | Firing unit: 9th Foot (Tamsey)\n"
+                       "  | opportunity fire from 38 17:\n"
+                       "  | Firing unit: 8th Foot (Wrexford)\n"
                        "  | Range = 1\n"
-                       "  | Fire =  318\n"
-                       "  | Loss of 8 to 1er Btn, 5e Ligne (Bercelle-Sauve)\n"
+                       "  | Fire =  332\n"
+                       "  | Loss of 13 to 1er Btn, 5e Ligne (Bercelle-Sauve)\n"
                        "4 ok\n"
                        "  | selected 1\n"
                        "5 ok\n"
@@ -62,6 +62,11 @@ TEST_F(RulesTripFireCommandTest, StepsNextToTheEnemyDrawFire) {
                        "  | Range = 1\n"
                        "  | Fire =  358\n"
                        "  | Loss of 15 to 3e Btn, 5e Ligne (Argevent)\n"
+                       "  | opportunity fire from 38 18:\n"
+                       "  | Firing unit: 10th Foot (Ashleigh)\n"
+                       "  | Range = 1\n"
+                       "  | Fire =  351\n"
+                       "  | Loss of 21 to 3e Btn, 5e Ligne (Argevent)\n"
                        "7 ok\n"
                        "8 ok\n"
                        "9 ok\n"
