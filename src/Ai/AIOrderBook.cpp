@@ -190,6 +190,13 @@ const OrgSummary* AIOrderBook::FindSummary(const Item* organisation) const {
 
 void AIOrderBook::Refresh(int side) {
     if (!rolledUp_) {
+        // An ordered organisation without a summary gets its empty one before
+        // the roll-up fills it: made after, each would scan every summary.
+        for (const AIOrder& order : orders_[side & 1]) {
+            if (order.organisation != nullptr) {
+                SummaryFor(order.organisation);
+            }
+        }
         // Each summary's own totals go up once into every summary above it.
         std::vector<OrgSummary> own(summaries_.begin(), summaries_.end());
         for (const OrgSummary& summary : own) {

@@ -123,6 +123,20 @@ TEST(OrgSummaryTest, RollUpAndRefreshOfOrders) {
     EXPECT_EQ(d2.strength, 800);
     EXPECT_EQ(d2.effective, 300);
     EXPECT_EQ(&d2, later.FindSummary(Record(*engine, "1")));
+
+    // An order for an organisation with no summary of its own yet.
+    AIOrderBook ordered;
+    OrgSummary& b3 = ordered.SummaryFor(Record(*engine, "1.2"));
+    b3.AddUnit(Unit(*engine, "1.2.2", 0x1000), 1, 1, false);
+    b3.AddUnit(Unit(*engine, "1.2.4", 0x100), 3, 1, false);
+    AIOrder order;
+    order.organisation = Record(*engine, "1");
+    ordered.ReplaceBack(order);
+    ordered.Refresh(0);
+    ASSERT_NE(ordered.FindSummary(Record(*engine, "1")), nullptr);
+    EXPECT_EQ(ordered.FindSummary(Record(*engine, "1"))->strength, 800);
+    EXPECT_EQ(ordered.FindSummary(Record(*engine, "1"))->effective, 300);
+    EXPECT_EQ(ListAt(ordered.Orders(0), 1)->value.flags, AIOrder::kWeak);
 }
 
 } // namespace
