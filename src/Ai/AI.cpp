@@ -123,7 +123,6 @@ void AI::AllocateMaps() {
 bool AI::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes, List<Arrival>& arrivals,
                    List<int>& released, List<int>& withdrawn) {
     ClearOrders();
-    ResetActionCount();
     const bool started = Column::NewBattle(in, report, hexes, arrivals, released, withdrawn);
     if (started) {
         ClearHexClaims();
@@ -133,7 +132,6 @@ bool AI::NewBattle(std::istream& in, CharString& report, List<Hex>& hexes, List<
 
 bool AI::Load(std::istream& in, bool currentFormat) {
     ClearOrders();
-    ResetActionCount();
     if (!Column::Load(in, currentFormat)) {
         return false;
     }
