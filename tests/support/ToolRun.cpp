@@ -1,6 +1,7 @@
 #include "tests/support/ToolRun.h"
 
 #include <cstdio>
+#include <sstream>
 #include <sys/wait.h>
 
 #include "tests/support/BundledData.h"
@@ -40,6 +41,15 @@ ToolRun RunBuiltProgram(const TestHome& home, const std::string& program, const 
     if (err == ToolErr::Apart)
         run.err = home.Read("stderr.txt");
     return run;
+}
+
+std::vector<std::string> OutputLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 } // namespace testing_support

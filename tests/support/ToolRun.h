@@ -2,6 +2,7 @@
 // Runs the built garvessa-tool (or another program of the build) the way a
 // user would.
 #include <string>
+#include <vector>
 
 #include "tests/support/TestHome.h"
 
@@ -30,5 +31,7 @@ ToolRun RunRulesScript(const TestHome& home, const std::string& scenario, const 
 // The same for another program of the build's bin/ ("garvessa-shot", ...).
 ToolRun RunBuiltProgram(const TestHome& home, const std::string& program, const std::string& args,
                         ToolErr err = ToolErr::Apart);
+// A program's output line by line, without the line ends.
+std::vector<std::string> OutputLines(const std::string& text);
 
 } // namespace testing_support

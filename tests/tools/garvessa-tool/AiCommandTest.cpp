@@ -1,8 +1,8 @@
 // garvessa-tool ai: the group's frame and its params subcommand.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/BundledData.h"
@@ -11,22 +11,25 @@
 
 namespace {
 
+using testing_support::OutputLines;
 using testing_support::RunTool;
 using testing_support::ToolRun;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 class AiCommandTest : public ::testing::Test {
 protected:
     std::string InHome(const std::string& relative) {
         return "'" + (home.Path() / relative).string() + "'";
+    }
+    // Each command exits 1 with one `garvessa-tool: ` line holding its message.
+    void ExpectOneLineFailures(const std::vector<std::pair<std::string, std::string>>& cases) {
+        for (const auto& [args, message] : cases) {
+            const ToolRun run = RunTool(home, args);
+            EXPECT_EQ(run.code, 1) << args;
+            EXPECT_EQ(run.out, "") << args;
+            EXPECT_EQ(run.err.rfind("garvessa-tool: ", 0), 0u) << args << ": " << run.err;
+            EXPECT_NE(run.err.find(message), std::string::npos) << args << ": " << run.err;
+            EXPECT_EQ(OutputLines(run.err).size(), 1u) << args << ": " << run.err;
+        }
     }
     testing_support::TestHome home;
 };
@@ -36,7 +39,7 @@ TEST_F(AiCommandTest, ParamsListsOurValuesByIndex) {
     const ToolRun run = RunTool(home, "ai params --home '" + data + "'");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = OutputLines(run.out);
     ASSERT_EQ(lines.size(), 24u) << run.out;
     EXPECT_EQ(lines[0], "0 1 Unused0 2");
     EXPECT_EQ(lines[2], "2 3 MapRange 20");
@@ -58,7 +61,7 @@ TEST_F(AiCommandTest, ParamsReadsAFileInFileOrderWithOptionsOnEitherSide) {
           "ai params --seed 4 " + InHome("counting.ai")}) {
         const ToolRun run = RunTool(home, args);
         ASSERT_EQ(run.code, 0) << args << ": " << run.err;
-        const std::vector<std::string> lines = Lines(run.out);
+        const std::vector<std::string> lines = OutputLines(run.out);
         ASSERT_EQ(lines.size(), 24u) << args;
         EXPECT_EQ(lines[3], "3 7 ObjectiveRadius 7");
         EXPECT_EQ(lines[18], "18 21 FormationReachFirstSide 21");
@@ -72,7 +75,7 @@ TEST_F(AiCommandTest, ParamsKeepsDefaultsFromAValueOutOfRangeOnAndSaysWhy) {
     home.Write("wide.ai", "9 9 300 9\n");
     const ToolRun run = RunTool(home, "--verbose ai params " + InHome("wide.ai"));
     ASSERT_EQ(run.code, 0) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = OutputLines(run.out);
     ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[0], "0 1 Unused0 9");
     EXPECT_EQ(lines[2], "2 3 MapRange 20");
@@ -94,14 +97,7 @@ TEST_F(AiCommandTest, FailuresExitOneWithOneLine) {
         {"ai nothing", "unknown ai subcommand 'nothing'"},
         {"ai", "usage: garvessa-tool ai SUB"},
     };
-    for (const auto& [args, message] : cases) {
-        const ToolRun run = RunTool(home, args);
-        EXPECT_EQ(run.code, 1) << args;
-        EXPECT_EQ(run.out, "") << args;
-        EXPECT_EQ(run.err.rfind("garvessa-tool: ", 0), 0u) << args << ": " << run.err;
-        EXPECT_NE(run.err.find(message), std::string::npos) << args << ": " << run.err;
-        EXPECT_EQ(Lines(run.err).size(), 1u) << args << ": " << run.err;
-    }
+    ExpectOneLineFailures(cases);
 }
 
 // The frame as a battle subcommand meets it.
@@ -123,14 +119,7 @@ TEST_F(AiCommandTest, BattleSubcommandsTakeTheFrameOptionsOnEitherSideOfFile) {
         {"ai maps " + scenario + " --rules 12z", "--rules: '12z' is not a mask"},
         {"ai maps " + scenario + " --home", "--home needs a value"},
     };
-    for (const auto& [args, message] : cases) {
-        const ToolRun run = RunTool(home, args);
-        EXPECT_EQ(run.code, 1) << args;
-        EXPECT_EQ(run.out, "") << args;
-        EXPECT_EQ(run.err.rfind("garvessa-tool: ", 0), 0u) << args << ": " << run.err;
-        EXPECT_NE(run.err.find(message), std::string::npos) << args << ": " << run.err;
-        EXPECT_EQ(Lines(run.err).size(), 1u) << args << ": " << run.err;
-    }
+    ExpectOneLineFailures(cases);
 }
 
 } // namespace

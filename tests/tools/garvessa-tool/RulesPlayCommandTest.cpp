@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,16 +17,6 @@ namespace {
 using testing_support::RunRulesScript;
 using testing_support::RunTool;
 using testing_support::ToolRun;
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 int CountPrefixed(const std::vector<std::string>& lines, const std::string& prefix) {
     return static_cast<int>(std::count_if(
@@ -70,7 +59,7 @@ TEST_F(RulesPlayCommandTest, OurBattlesArePlayedToTheirResultUnderEachTurnStruct
             SCOPED_TRACE(testing::Message() << battle.scenario << " " << rules.options);
             const ToolRun run = Play(battle.scenario, rules.options);
             ASSERT_EQ(run.code, 0) << run.err;
-            const std::vector<std::string> lines = SplitLines(run.out);
+            const std::vector<std::string> lines = testing_support::OutputLines(run.out);
             ASSERT_GE(lines.size(), 4u);
             EXPECT_EQ(lines.front().rfind("phase: ", 0), 0u) << lines.front();
             // Nobody fights, so every phase of every turn is played.
@@ -147,7 +136,7 @@ TEST_F(RulesPlayCommandTest, ABattleThatNeverEndsIsStoppedAfterAThousandTurns) {
     EXPECT_NE(run.err.find("Long.scn: the battle has not ended after 1000 turns"),
               std::string::npos)
         << run.err;
-    const std::vector<std::string> lines = SplitLines(run.out);
+    const std::vector<std::string> lines = testing_support::OutputLines(run.out);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("Turn 1000 of 100000"), std::string::npos) << lines.back();
 }
@@ -180,7 +169,7 @@ TEST_F(RulesPlayCommandTest, TheRunVerbsAdvanceThePhaseAndPlaceWhatArrives) {
     }
     const ToolRun run = RunRulesScript(home, "Aldmoor.scn", script, "--rules 0x0472198A");
     ASSERT_EQ(run.code, 0) << run.err;
-    const std::vector<std::string> lines = SplitLines(run.out);
+    const std::vector<std::string> lines = testing_support::OutputLines(run.out);
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[0], "1 ok");
     EXPECT_EQ(lines[1], "  | status:  4:20PM June 17 1811, Allies Turn, Turn 1 of 12, Day "
