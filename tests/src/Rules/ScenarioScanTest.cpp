@@ -24,6 +24,16 @@ std::vector<Hex> Scan(Control& engine, bool forward, int steps) {
     return hexes;
 }
 
+// The hexes a scan without the moving flag stops at, up to its end (10 at most).
+std::vector<Hex> ScanToEnd(Control& engine) {
+    std::vector<Hex> found;
+    for (Hex hex = engine.NextActiveHex(false); hex != Hex() && found.size() < 10;
+         hex = engine.NextActiveHex(false)) {
+        found.push_back(hex);
+    }
+    return found;
+}
+
 TEST(ScenarioScanTest, TheMovementScanStopsAtUnitsThatCanStillMove) {
     auto engine = MakeRulesBattle(4, 3, kRulesOrderOfBattle);
     SetTurn(*engine, 0, 0);
@@ -88,11 +98,7 @@ TEST_F(MeleeScanTest, TheMeleeScanFindsAttackersAndKeepsTheDeclaredMelee) {
     Put("1.3", Hex(0, 7), Direction::Up);
     const std::string declared = State();
     const int attack = engine->effectiveAttack;
-    std::vector<Hex> found;
-    for (Hex hex = engine->NextActiveHex(false); hex != Hex() && found.size() < 10;
-         hex = engine->NextActiveHex(false)) {
-        found.push_back(hex);
-    }
+    const std::vector<Hex> found = ScanToEnd(*engine);
     EXPECT_EQ(found, std::vector<Hex>{H});
     // The melee being declared, its marks and its forces are as they were.
     EXPECT_EQ(State(), declared);
@@ -224,11 +230,7 @@ TEST_F(FireScanTest, TheFireScanStopsAtUnitsThatCanFireAtAnEnemy) {
         SCOPED_TRACE(testing::Message() << "phase " << phase);
         SetTurn(*engine, 0, phase);
         engine->scanCursor = Hex();
-        std::vector<Hex> found;
-        for (Hex hex = engine->NextActiveHex(false); hex != Hex() && found.size() < 10;
-             hex = engine->NextActiveHex(false)) {
-            found.push_back(hex);
-        }
+        const std::vector<Hex> found = ScanToEnd(*engine);
         // H (column 3) before the battery's hex (column 4).
         EXPECT_EQ(found, (std::vector<Hex>{H, Beside(Direction::UpRight)}));
         engine->scanCursor = Hex();
