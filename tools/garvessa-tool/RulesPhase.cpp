@@ -3,6 +3,7 @@
 #include "RulesPhase.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "RulesCommand.h"
@@ -26,27 +27,25 @@ std::string GroupText(const char* what, const UnitStack& group, const Hex& hex) 
     return text + "\n";
 }
 
-// The map's hexes at distance d from `from`, in scan order.
-std::vector<Hex> Ring(const Control& engine, const Hex& from, int d) {
-    std::vector<Hex> ring;
-    for (int x = std::max(0, from.x - d); x <= std::min(engine.Width() - 1, from.x + d); ++x) {
-        for (int y = std::max(0, from.y - d); y <= std::min(engine.Height() - 1, from.y + d); ++y) {
-            if (HexDistance(from, Hex(x, y)) == d) {
-                ring.emplace_back(x, y);
+// The map's other hexes, nearest to `from` first, in scan order among equals.
+std::vector<Hex> ByDistance(const Control& engine, const Hex& from) {
+    std::vector<std::pair<int, Hex>> hexes;
+    for (int x = 0; x < engine.Width(); ++x) {
+        for (int y = 0; y < engine.Height(); ++y) {
+            const int d = HexDistance(from, Hex(x, y));
+            if (d > 0) {
+                hexes.emplace_back(d, Hex(x, y));
             }
         }
     }
-    return ring;
-}
-
-// The farthest any hex of the map lies from `from`.
-int Reach(const Control& engine, const Hex& from) {
-    // Corners, with a margin for the odd columns.
-    const int right = engine.Width() - 1;
-    const int bottom = engine.Height() - 1;
-    return std::max({HexDistance(from, Hex(0, 0)), HexDistance(from, Hex(right, 0)),
-                     HexDistance(from, Hex(0, bottom)), HexDistance(from, Hex(right, bottom))}) +
-           2;
+    std::stable_sort(hexes.begin(), hexes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Hex> order;
+    order.reserve(hexes.size());
+    for (const auto& entry : hexes) {
+        order.push_back(entry.second);
+    }
+    return order;
 }
 
 bool PlaceAt(Control& engine, ListNode<UnitStack>* node, const Hex& hex, std::string& refusal) {
@@ -133,13 +132,9 @@ std::string PlaceFirstGroupNearby(Control& engine) {
     if (engine.InBounds(group.hex.x, group.hex.y) && PlaceAt(engine, node, group.hex, refusal)) {
         return GroupText("placed", group, group.hex);
     }
-    // Ring by ring, so that a near hex is found without sorting the map.
-    const int reach = Reach(engine, group.hex);
-    for (int d = 1; d <= reach; ++d) {
-        for (const Hex& hex : Ring(engine, group.hex, d)) {
-            if (PlaceAt(engine, node, hex, refusal)) {
-                return GroupText("placed", group, hex);
-            }
+    for (const Hex& hex : ByDistance(engine, group.hex)) {
+        if (PlaceAt(engine, node, hex, refusal)) {
+            return GroupText("placed", group, hex);
         }
     }
     // No hex takes it: dropped, so that the battle can go on.
