@@ -128,12 +128,6 @@ bool Control::ReadScenario(std::istream& in) {
     return ReadBattleFile(in, true);
 }
 
-void Control::Prime() {}
-
-bool Control::Need(AIOrder&, List<AIOrder>&) {
-    return false;
-}
-
 void Control::RefreshOrders() {
     const int side = SideToMove();
     orderBook.ClearSummaries();

@@ -9,6 +9,7 @@
 #include "common/addons/lib/List.h"
 #include "src/Ai/AIMove.h"
 #include "src/Ai/AIOrder.h"
+#include "src/Ai/ObjectiveEntry.h"
 #include "src/Ai/SideControl.h"
 
 class Item;
@@ -67,10 +68,57 @@ public:
     // the map and its arrived groups, and its orders refreshed from them.
     void RefreshOrders();
 
+    // The need list's front order moves into its side's list (its earlier
+    // order replaced, the list sorted, its first order made current); the
+    // scratch orders go to the back of the need list.
+    void PlaceOrders(const AIOrder& order, List<AIOrder>& scratch);
+    // The current script's orders for the organisation that hold by today:
+    // each applied (unless a chosen leader commands it) and removed from
+    // the script; `changed` set when one applied.
+    void ApplyScript(AIOrder& order, bool& changed);
+
+    // The pieces of the planning, open to the tests.
+    // Prime's objective list: the hexes with an objective above 0, by
+    // column then row, scored and weighted for the side.
+    void RebuildObjectives(int side);
+    // The order Prime or Need builds for an organisation of the side to move.
+    AIOrder BuildOrder(Item* organisation);
+    // The objective picks for the side; null when the list has no entry.
+    ObjectiveEntry* WeightedPick(int side);
+    ObjectiveEntry* DefendPick(int side);
+    ObjectiveEntry* FallbackPick(int side);
+    // What the hex's units are worth to the side: its own count, the
+    // others' against it. With `formation`, only units of that formation.
+    long long SideStrengthValue(int x, int y, int side, const Item* formation = nullptr) const;
+
+    // The subordinates' orders in `scratch` get kinds and targets from the
+    // order of their parent organisation.
+    void Distribute(const AIOrder& order, List<AIOrder>& scratch, bool changed);
+    // The summary's organisation may be given an order under a parent of
+    // the kind.
+    bool PassesStrengthFilter(const OrgSummary& summary, int parentKind) const;
+    // The two points beside the order's target where its next subordinates
+    // are sent, spread from the hexes already taken.
+    void FrontagePoints(const AIOrder& order, const Hex& centre, const List<Hex>& taken, Hex& p1,
+                        Hex& p2) const;
+    // One queued order given its part of the parent order and moved to
+    // `scratch`; false when none can be.
+    bool Assign(const AIOrder& order, const Hex& centre, List<AIOrder>& scratch,
+                List<AIOrder>& queue, List<Hex>& taken, bool parentMounted, bool parentArtillery);
+
+    // The hex a worn-out organisation at `from` falls back to; false when
+    // no neighbour lies farther from the enemy.
+    bool FallBackHex(const Hex& from, Hex& to) const;
+    // A chosen leader of the organisation's side commands the order of the
+    // organisation or of one above it.
+    bool UnderChosenLeader(const Item* organisation) const;
+
     // The leaders whose organisations the person commands, per side.
     List<Item*> chosenLeaders[2];
     // The organisations still to plan in this A/I phase, worked front first.
     List<AIOrder> needList;
+    // The candidate objectives of the current planning.
+    List<ObjectiveEntry> objectiveList;
 
 private:
     static bool IsSide(int side) { return side == 0 || side == 1; }
