@@ -113,7 +113,8 @@ void Control::FrontagePoints(const AIOrder& order, const Hex& centre, const List
         return;
     }
     const ObjectiveRecord& objective = *HexView(target).objective;
-    if (objective.value < 0 && SideOfForce(objective.owner) == OrderSide(order.organisation)) {
+    const int side = OrderSide(order.organisation);
+    if (objective.value < 0 && side >= 0 && SideOfForce(objective.owner) == side) {
         return;
     }
     const FrontageRow& row = kFrontageRows[OctantBetween(centre.x, centre.y, target.x, target.y)];
