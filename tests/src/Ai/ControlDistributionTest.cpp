@@ -381,6 +381,45 @@ TEST_F(DistributionTest, DefendPointByEnemyDistanceHexDistanceOrDraw) {
     EXPECT_EQ(assign(ListOf<Hex>({kTarget, {14, 10}})), p2);
 }
 
+// Two brigades two hexes from the target, with nothing taken: both points are
+// the target, and every distance after the first equal to the best draws,
+// P1 then P2 of each queued order in turn; a draw below 0.5 moves the choice.
+TEST_F(DistributionTest, AttackTiesDrawInQueueAndPointOrder) {
+    Place(*engine, "1.2.1", 20, 15);
+    Place(*engine, "1.2.2.2", 20, 12);
+    Place(*engine, "1.2.3.2", 20, 8);
+    engine->RefreshOrders();
+    bool sawFirst = false;
+    bool sawSecond = false;
+    for (std::uint32_t seed = 1; seed < 64 && !(sawFirst && sawSecond); ++seed) {
+        SetRandomSeed(seed, false);
+        RandomUniform(false); // the first brigade's second point
+        const bool second = RandomUniform(false) < 0.5;
+        const bool secondAgain = RandomUniform(false) < 0.5;
+        const bool secondChosen = second || secondAgain;
+        SetRandomSeed(seed, false);
+        List<AIOrder> scratch;
+        List<AIOrder> queue = ListOf<AIOrder>({OrderFor(kFirst), OrderFor(kSecond)});
+        List<Hex> taken;
+        ASSERT_TRUE(engine->Assign(OrderFor(kDivision, AIOrder::kAttack, kTarget), {20, 10},
+                                   scratch, queue, taken, false, false));
+        ASSERT_EQ(ListCount(scratch), 1);
+        EXPECT_EQ(ListAt(scratch, 1)->value.organisation,
+                  Record(*engine, secondChosen ? kSecond : kFirst))
+            << "seed " << seed;
+        EXPECT_EQ(ListAt(queue, 1)->value.organisation,
+                  Record(*engine, secondChosen ? kFirst : kSecond));
+        const double next = RandomUniform(false);
+        SetRandomSeed(seed, false);
+        for (int i = 0; i < 3; ++i) {
+            RandomUniform(false);
+        }
+        EXPECT_EQ(next, RandomUniform(false)) << "three draws, no more";
+        (secondChosen ? sawSecond : sawFirst) = true;
+    }
+    EXPECT_TRUE(sawFirst && sawSecond);
+}
+
 class ArmyWingTest : public DistributionTest {
 protected:
     void SetUp() override {
