@@ -147,6 +147,13 @@ private:
     // An attack order whose target the side now holds gives way to a new
     // one, unless its force stands fast or no enemy objective remains.
     bool ReplacesOrder(const AIOrder& order, int side) const;
+    // The fallback pick scans the whole map; within one Prime or Need call
+    // the units stand still and the entries stay, so each side's pick is
+    // made once per call (a large side picks once per record).
+    void RememberFallbackPicks(bool on);
+    bool fallbackPicksRemembered_ = false;
+    bool fallbackPickKnown_[2] = {false, false};
+    ObjectiveEntry* fallbackPick_[2] = {nullptr, nullptr};
 
     // The distribution of a parent order among its subordinates' orders.
     // The scenario's header bit for the Army and Wing distribution.

@@ -8,6 +8,7 @@
 #include "src/Units/UnitFlag.h"
 
 bool Control::Need(AIOrder& order, List<AIOrder>& scratch) {
+    RememberFallbackPicks(true);
     while (!needList.IsEmpty()) {
         order = ListAt(needList, 1)->value;
         LogOrder("Need", order);
@@ -17,6 +18,7 @@ bool Control::Need(AIOrder& order, List<AIOrder>& scratch) {
         if (CommandedByChosenLeader(order)) {
             // The person gives this order; the search cache may not outlive it.
             mover.cacheReset = true;
+            RememberFallbackPicks(false);
             return true;
         }
         Distribute(order, scratch, changed);
@@ -28,6 +30,7 @@ bool Control::Need(AIOrder& order, List<AIOrder>& scratch) {
         CounterAttack();
     }
     mover.cacheReset = true;
+    RememberFallbackPicks(false);
     return false;
 }
 

@@ -42,6 +42,7 @@ void Control::Prime() {
     mover.cacheReset = false;
     RefreshOrders();
     RebuildObjectives(side);
+    RememberFallbackPicks(true);
     ListClear(needList);
     for (int i = 0; i < orderOfBattle.TopLevelCount(); ++i) {
         Item* record = orderOfBattle.TopLevel(i);
@@ -52,9 +53,16 @@ void Control::Prime() {
         ListAppend(needList, order);
         LogOrder("Prime", order);
     }
+    RememberFallbackPicks(false);
+}
+
+void Control::RememberFallbackPicks(bool on) {
+    fallbackPicksRemembered_ = on;
+    fallbackPickKnown_[0] = fallbackPickKnown_[1] = false;
 }
 
 void Control::RebuildObjectives(int side) {
+    RememberFallbackPicks(fallbackPicksRemembered_);
     ListClear(objectiveList);
     for (int x = 0; x < Width(); ++x) {
         for (int y = 0; y < Height(); ++y) {
@@ -199,6 +207,10 @@ ObjectiveEntry* Control::DefendPick(int side) {
 }
 
 ObjectiveEntry* Control::FallbackPick(int side) {
+    const bool remember = fallbackPicksRemembered_ && IsSide(side);
+    if (remember && fallbackPickKnown_[side]) {
+        return fallbackPick_[side];
+    }
     const int other = OtherSide(side);
     std::vector<Hex> held;
     for (int x = 0; x < Width(); ++x) {
@@ -222,6 +234,10 @@ ObjectiveEntry* Control::FallbackPick(int side) {
             choice = &entry;
             nearest = distance;
         }
+    }
+    if (remember) {
+        fallbackPickKnown_[side] = true;
+        fallbackPick_[side] = choice;
     }
     return choice;
 }

@@ -347,6 +347,27 @@ TEST(ControlPrimeTest, PicksFallBackToTheOwnEntryNearestTheEnemy) {
     EXPECT_EQ(IndexOf(list, engine->FallbackPick(1)), 0);
 }
 
+// A planning makes its fallback pick once, but the next planning sees where
+// the enemy stands then.
+TEST(ControlPrimeTest, EachPlanningFallsBackTowardTheEnemyAsItStandsThen) {
+    auto engine = MakeSmallBattle(60, 4);
+    engine->nationValues[1] = AIOrder::kDefend; // the French
+    engine->objectives(2, 1) = ObjectiveRecord{10, 1, 0};
+    engine->objectives(58, 1) = ObjectiveRecord{10, 1, 0};
+    Place(*engine, "1.2.2", 30, 3);
+    // Farther than the scoring radius from both: no entry is eligible.
+    Place(*engine, "3.2", 15, 1);
+    engine->Prime();
+    ASSERT_FALSE(engine->needList.IsEmpty());
+    EXPECT_EQ(ListAt(engine->needList, 1)->value.target, Hex(2, 1));
+
+    ListClear(engine->stacks(15, 1));
+    Place(*engine, "3.2", 45, 1);
+    engine->Prime();
+    ASSERT_FALSE(engine->needList.IsEmpty());
+    EXPECT_EQ(ListAt(engine->needList, 1)->value.target, Hex(58, 1));
+}
+
 // The French formations of the plan battle, each with whether it is below
 // full strength once "2e Ligne" (1.2.2.3) is disordered.
 struct Formation {
