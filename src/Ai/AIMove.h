@@ -133,6 +133,22 @@ public:
     // ---- end of the unit-level decisions ----
 
 protected:
+    // ---- Helpers of the unit-level decisions ----
+    // The order flag bit that tells the order's way crosses water or a creek.
+    static constexpr int kCrossingBit = AIOrder::kArrived;
+    // The centre of the enemy hexes with a steady combat unit within
+    // parameter 6; (-1, -1) when none.
+    Hex EnemyCentreNear(const Hex& hex) const;
+    // What it costs the nearest enemy mounted cavalry within `reach` to
+    // reach the hex, at least `distance`; INT_MAX when it cannot.
+    int CavalryReachCost(const Hex& hex, int reach, int distance);
+    bool AnySelectedOrderCrossing(const UnitSelection& selection) const;
+    bool IsRelatedLeader(const UnitState& leader, const UnitState& mover, int mode) const;
+    // A hex of the side within the leader's command radius holds a ranged
+    // non-artillery unit of his formation.
+    bool LeaderHasRangedUnitsNear(const Hex& hex, const UnitState& leader);
+    // ---- end of the helpers of the unit-level decisions ----
+
     // Every hex to none and the commander-hex mode to 0.
     void ResetMoveHexes();
     void SetSweepFlags();
