@@ -62,6 +62,11 @@ std::uint32_t SeedDrawing(double low, double high) {
     return 0;
 }
 
+// The system clock again when the test ends, also when an assertion ends it.
+struct SystemClockAfter {
+    ~SystemClockAfter() { Clock::UseSystemClock(); }
+};
+
 // Fixes the clock at a moment whose clock-seeded sources draw in [low, high).
 bool FixClockDrawing(double low, double high) {
     for (int millisecond = 0; millisecond < 1000; ++millisecond) {
@@ -293,6 +298,7 @@ TEST(ControlPrimeTest, WeightedPickWalksTheOtherSidesWeightsWithOneDraw) {
 }
 
 TEST(ControlPrimeTest, DefendPickBreaksTiesAmongTheLowestWithOneClockDraw) {
+    const SystemClockAfter restore;
     auto engine = MakeSmallBattle(4, 4);
     // French entries (force 1) are the French side's own.
     ListAppend(engine->objectiveList, Entry(1, 2, 0, false)); // lower but not eligible
@@ -314,7 +320,6 @@ TEST(ControlPrimeTest, DefendPickBreaksTiesAmongTheLowestWithOneClockDraw) {
     ListAppend(engine->objectiveList, Entry(1, 4, 0, true));
     ASSERT_TRUE(FixClockDrawing(0.0, 1.0 / 3));
     EXPECT_EQ(IndexOf(engine->objectiveList, engine->DefendPick(0)), 6);
-    Clock::UseSystemClock();
 }
 
 // The fallback takes the side's own entry nearest to a hex the other side
