@@ -115,6 +115,45 @@ void PlanTopLevelBrigades(benchmark::State& state) {
     Plan(state, {static_cast<int>(state.range(0)), true, 300});
 }
 
+// The objective list of a side whose brigades each stand at both ends of a
+// wide map, every one defending near a row of the side's own objectives: the
+// defend orders' areas span the map.
+void ScoreWideDefendOrders(benchmark::State& state) {
+    const int brigades = static_cast<int>(state.range(0));
+    const int side = 300;
+    auto engine = std::make_unique<Control>();
+    engine->ResizeMap(side, side);
+    std::istringstream in(OrderOfBattleText(brigades, false));
+    std::string error;
+    if (!ReadOrderOfBattle(in, engine->orderOfBattle, &error)) {
+        throw std::runtime_error(error);
+    }
+    engine->AllocateGrids();
+    for (int b = 0; b < brigades; ++b) {
+        const std::string brigade = "1." + std::to_string(b + 2);
+        Item* record = engine->orderOfBattle.FindItemByPath(brigade.c_str());
+        const int row = b % side;
+        engine->PlaceUnit(UnitState(engine->orderOfBattle.FindItemByPath((brigade + ".1").c_str())),
+                          0, row, false);
+        engine->PlaceUnit(UnitState(engine->orderOfBattle.FindItemByPath((brigade + ".2").c_str())),
+                          side - 1, row, false);
+        HexRect area;
+        area.Include(0, row);
+        area.Include(side - 1, row);
+        engine->orderBook.ReplaceBack(
+            AIOrder(record, AIOrder::kDefend, Hex(150, 150), area, UnitState(), Hex(), 0));
+    }
+    for (int x = 100; x < 200; ++x) {
+        engine->objectives(x, 150) = ObjectiveRecord{10, 1, 0};
+    }
+    for (auto _ : state) {
+        engine->RebuildObjectives(0);
+        benchmark::DoNotOptimize(engine->objectiveList);
+    }
+}
+
+BENCHMARK(ScoreWideDefendOrders)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(PlanOneDivision)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanTopLevelBrigades)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

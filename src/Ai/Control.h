@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "common/addons/lib/CharString.h"
 #include "common/addons/lib/List.h"
@@ -139,6 +141,10 @@ private:
     void ScoreObjective(ObjectiveEntry& entry, int side) const;
     // What the side's defend orders aimed near the entry add to its score.
     long long DefendOrdersScore(const ObjectiveEntry& entry, int side) const;
+    // The hexes where units of each formation of the side stand, gathered
+    // once per objective list: a defend order's score reads only those of
+    // its area, not every hex of it for every entry.
+    std::unordered_map<const Item*, std::vector<Hex>> formationHexes_;
     // The weights of the other side's entries scaled to 0..1 by score.
     void NormaliseWeights(int side);
     // The order kind the organisation's force takes by itself; "No Order"

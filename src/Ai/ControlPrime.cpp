@@ -2,6 +2,7 @@
 // orders of the top-level records.
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 #include <vector>
 
 #include "common/addons/lib/RandomSource.h"
@@ -35,6 +36,22 @@ int EntrySide(const ObjectiveEntry& entry) {
     return SideOfForce(entry.record.owner);
 }
 
+// The hex, once, for each formation with a unit record in the stack (the
+// hexes come column by column, so a repeat is always the last one noted).
+void NoteFormationHexes(const List<UnitState>& units, const Hex& hex,
+                        std::unordered_map<const Item*, std::vector<Hex>>& hexes) {
+    for (const UnitState& unit : units) {
+        const Item* formation = unit.Formation();
+        if (unit.item == nullptr || unit.item->Kind() != kUnitKind || formation == nullptr) {
+            continue;
+        }
+        std::vector<Hex>& noted = hexes[formation];
+        if (noted.empty() || noted.back() != hex) {
+            noted.push_back(hex);
+        }
+    }
+}
+
 } // namespace
 
 void Control::Prime() {
@@ -64,6 +81,7 @@ void Control::RememberFallbackPicks(bool on) {
 void Control::RebuildObjectives(int side) {
     RememberFallbackPicks(fallbackPicksRemembered_);
     ListClear(objectiveList);
+    formationHexes_.clear();
     for (int x = 0; x < Width(); ++x) {
         for (int y = 0; y < Height(); ++y) {
             const AIHexView view = HexView(x, y);
@@ -74,11 +92,15 @@ void Control::RebuildObjectives(int side) {
                 entry.hex = Hex(x, y);
                 ListAppend(objectiveList, entry);
             }
+            if (view.side == side) {
+                NoteFormationHexes(*view.units, view.hex, formationHexes_);
+            }
         }
     }
     for (ObjectiveEntry& entry : objectiveList) {
         ScoreObjective(entry, side);
     }
+    formationHexes_.clear();
     NormaliseWeights(side);
 }
 
@@ -117,13 +139,17 @@ long long Control::DefendOrdersScore(const ObjectiveEntry& entry, int side) cons
             !HexView(order.target).onMap || HexDistance(order.target, entry.hex) > radius) {
             continue;
         }
+        const auto found = formationHexes_.find(order.organisation);
+        if (found == formationHexes_.end()) {
+            continue;
+        }
         // Only the part of the order's area beyond the radius: the hexes
-        // within it were counted already.
-        for (int x = order.area.minX; x <= order.area.maxX; ++x) {
-            for (int y = order.area.minY; y <= order.area.maxY; ++y) {
-                if (HexView(x, y).side == side && HexDistance(entry.hex, Hex(x, y)) > radius) {
-                    score = SaturatedAdd(score, SideStrengthValue(x, y, side, order.organisation));
-                }
+        // within it were counted already. Hexes of the area without units of
+        // the formation add nothing.
+        for (const Hex& hex : found->second) {
+            if (order.area.Contains(hex.x, hex.y) && HexDistance(entry.hex, hex) > radius) {
+                score =
+                    SaturatedAdd(score, SideStrengthValue(hex.x, hex.y, side, order.organisation));
             }
         }
     }

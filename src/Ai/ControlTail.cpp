@@ -3,6 +3,7 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <unordered_set>
 
 #include "src/Ai/Control.h"
 #include "src/Units/BattleText.h"
@@ -61,20 +62,23 @@ bool Control::ReadSide(std::istream& in, int side) {
 }
 
 // Records are read one by one; one whose path names no record is dropped, as
-// the planning would meet an order without organisation.
+// the planning would meet an order without organisation. So is a second
+// record of one organisation: the planning never queues one twice, and each
+// copy would plan the organisation's whole tree again.
 bool Control::ReadNeedList(std::istream& in) {
     int count = -1;
     if (!(in >> count) || count < 0) {
         return false;
     }
     in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    std::unordered_set<const Item*> queued;
     for (int i = 0; i < count; ++i) {
         AIOrder order;
         if (!ReadAIOrderLine(in, order, orderOfBattle, readVersion >= kFirstVersionWithSecondFlags,
                              Width(), Height())) {
             return false;
         }
-        if (order.organisation != nullptr) {
+        if (order.organisation != nullptr && queued.insert(order.organisation).second) {
             ListAppend(needList, order);
         }
     }

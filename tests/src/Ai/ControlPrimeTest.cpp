@@ -164,21 +164,23 @@ TEST_F(ScoreTest, DefendOrdersAimedNearTheObjectiveAddTheirFarUnits) {
         const char* name;
         int kind;
         Hex target;
+        int areaEnd; // the last column of the order's area
         int expected;
     };
     const std::vector<Case> cases = {
-        {"defend at the objective", AIOrder::kDefend, kHex, -100 + 400},
-        {"defend (extreme) within reach", AIOrder::kDefendExtreme, Hex(19, 2), -100 + 400},
-        {"defend beyond reach", AIOrder::kDefend, Hex(21, 2), -100},
-        {"defend without target", AIOrder::kDefend, Hex(), -100},
-        {"attack at the objective", AIOrder::kAttack, kHex, -100},
+        {"defend at the objective", AIOrder::kDefend, kHex, 25, -100 + 400},
+        {"defend (extreme) within reach", AIOrder::kDefendExtreme, Hex(19, 2), 25, -100 + 400},
+        {"defend beyond reach", AIOrder::kDefend, Hex(21, 2), 25, -100},
+        {"defend without target", AIOrder::kDefend, Hex(), 25, -100},
+        {"attack at the objective", AIOrder::kAttack, kHex, 25, -100},
+        {"the far unit outside the area", AIOrder::kDefend, kHex, 24, -100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine->orderBook.ClearAll();
         HexRect area;
         area.Include(4, 2);
-        area.Include(25, 2);
+        area.Include(c.areaEnd, 2);
         // The brigade holds the infantry (within reach, already counted) and
         // the hussars (beyond it).
         engine->orderBook.Append(

@@ -132,6 +132,19 @@ TEST_F(ControlTailsTest, AnOrderToPlanOfNoRecordIsDropped) {
     EXPECT_EQ(again.substr(again.size() - 9), "\n2 1 0\n0\n");
 }
 
+// Each copy of an organisation still to plan would plan its whole tree
+// again (a file of many copies would plan for hours): the first is kept.
+TEST_F(ControlTailsTest, AnOrganisationToPlanTwiceIsKeptOnce) {
+    PlayedState();
+    ListAppend(engine->needList, Order("1.2", AIOrder::kNoOrder, Hex(), 0));
+    ListAppend(engine->needList, Order("1", AIOrder::kAttack, Hex(2, 2), 0));
+    ASSERT_TRUE(LoadText(*engine, SaveText(*engine))) << engine->loadError;
+    ASSERT_EQ(ListCount(engine->needList), 2);
+    EXPECT_EQ(ListAt(engine->needList, 1)->value.organisation, Record("1"));
+    EXPECT_EQ(ListAt(engine->needList, 1)->value.kind, AIOrder::kNoOrder);
+    EXPECT_EQ(ListAt(engine->needList, 2)->value.organisation, Record("1.2"));
+}
+
 // A way point or an order to plan past the new edge would make the next
 // save unreadable.
 TEST_F(ControlTailsTest, AShiftedMapDropsTheHexesAndOrdersOfTheOldOne) {
