@@ -10,6 +10,7 @@
 
 #include "src/Ai/Control.h"
 #include "src/Units/UnitFlag.h"
+#include "src/Units/UnitStack.h"
 #include "src/util/HexGeometry.h"
 #include "tests/support/SmallBattle.h"
 
@@ -138,6 +139,9 @@ TEST_F(ControlNeedTest, WorksTheTreeDownToEveryFormation) {
 TEST_F(ControlNeedTest, StopsAtAChosenLeaderUntilTheOrderIsPlaced) {
     ListAppend(engine->chosenLeaders[0], nullptr); // a leader path that named no record
     ListAppend(engine->chosenLeaders[0], R("1.2.1"));
+    AIOrder held = NoOrder("1.2.3");
+    held.SetOrder(AIOrder::kAttack, 12, 9, 0);
+    engine->orderBook.ReplaceBack(held);
     ListAppend(engine->needList, NoOrder("1"));
     engine->mover.cacheReset = false;
 
@@ -145,11 +149,13 @@ TEST_F(ControlNeedTest, StopsAtAChosenLeaderUntilTheOrderIsPlaced) {
     EXPECT_EQ(order.organisation, R("1.2"));
     EXPECT_EQ(engine->needList.begin()->organisation, R("1.2"));
     EXPECT_TRUE(engine->mover.cacheReset);
-    std::set<const Item*> expanded;
+    // The stored order of a subordinate first, then a new one for each other.
+    std::vector<std::pair<const Item*, int>> expanded;
     for (const AIOrder& o : scratch) {
-        expanded.insert(o.organisation);
+        expanded.emplace_back(o.organisation, o.kind);
     }
-    EXPECT_EQ(expanded, (std::set<const Item*>{R("1.2.2"), R("1.2.3")}));
+    EXPECT_EQ(expanded, (std::vector<std::pair<const Item*, int>>{
+                            {R("1.2.3"), AIOrder::kAttack}, {R("1.2.2"), AIOrder::kNoOrder}}));
 
     // Asked again before the person answers, it stops at the same place.
     ASSERT_TRUE(engine->Need(order, scratch));
@@ -265,6 +271,32 @@ TEST_F(ControlNeedTest, ScriptOrdersApplyAtTheirDateAndAreUsedUp) {
         }
         EXPECT_EQ(left, (std::vector<int>{2, 4})) << "the later order and the other division's";
     }
+}
+
+// An arrived organisation that holds an order other than "No Order" keeps
+// it, moved to the back of the list, and the list's first order is current.
+TEST_F(ControlNeedTest, AnArrivedOrganisationKeepsItsOrderAtTheBack) {
+    UnitStack group;
+    group.hex = Hex(0, 10);
+    ListAppend(group.units, UnitState(R("1.3.3.2")));
+    ListAppend(engine->arrived[0], group);
+    ListClear(engine->stacks(4, 13));
+    Refresh();
+    AIOrder arrived = NoOrder("1.3.3");
+    arrived.SetOrder(AIOrder::kAttack, 12, 12, 0);
+    engine->orderBook.ReplaceBack(arrived);
+    engine->orderBook.ReplaceBack(NoOrder("1.2.2"));
+
+    EXPECT_FALSE(engine->Need(order, scratch));
+
+    std::vector<const Item*> stored;
+    for (const AIOrder& o : engine->orderBook.Orders(0)) {
+        stored.push_back(o.organisation);
+    }
+    EXPECT_EQ(stored, (std::vector<const Item*>{R("1.2.2"), R("1.3.3")}));
+    EXPECT_EQ(Stored("1.3.3")->kind, AIOrder::kAttack);
+    EXPECT_EQ(Stored("1.3.3")->target, Hex(12, 12));
+    EXPECT_EQ(engine->CurrentOrder(), &ListAt(engine->orderBook.Orders(0), 1)->value);
 }
 
 // Within the fall-back distance a worn-out Division or Brigade gets a target
