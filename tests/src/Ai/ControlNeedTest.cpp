@@ -12,56 +12,18 @@
 #include "src/Units/UnitFlag.h"
 #include "src/Units/UnitStack.h"
 #include "src/util/HexGeometry.h"
+#include "tests/support/PlanBattle.h"
 #include "tests/support/SmallBattle.h"
 
 using namespace testing_support;
 
 namespace {
 
-// French (side 0): corps 1 (1.1 Vidal) with divisions 1.2 (1.2.1 Aubert;
-// brigades 1.2.2, 1.2.3) and 1.3 (1.3.1 Duval; brigades 1.3.2, 1.3.3
-// hussars). Each brigade: leader .1, unit .2. British (side 1): brigade 2.
-const char* const kCorps = "2\n"
-                           "French C 1er Corps\n"
-                           "\tBegin\n"
-                           "\tL 5 4 0 Marechal Vidal\n"
-                           "\tD 1re Division\n"
-                           "\t\tBegin\n"
-                           "\t\tL 4 4 0 General Aubert\n"
-                           "\t\tB 1re Brigade\n"
-                           "\t\t\tBegin\n"
-                           "\t\t\tL 3 3 0 General Briand\n"
-                           "\t\t\tU 600 4 I M 0 0 1er Ligne\n"
-                           "\t\t\tEnd\n"
-                           "\t\tB 2e Brigade\n"
-                           "\t\t\tBegin\n"
-                           "\t\t\tL 3 3 0 General Roux\n"
-                           "\t\t\tU 500 4 I M 0 0 2e Ligne\n"
-                           "\t\t\tEnd\n"
-                           "\t\tEnd\n"
-                           "\tD 2e Division\n"
-                           "\t\tBegin\n"
-                           "\t\tL 4 4 0 General Duval\n"
-                           "\t\tB 3e Brigade\n"
-                           "\t\t\tBegin\n"
-                           "\t\t\tL 3 3 0 General Lenoir\n"
-                           "\t\t\tU 600 4 I M 0 0 3e Ligne\n"
-                           "\t\t\tEnd\n"
-                           "\t\tB 4e Brigade\n"
-                           "\t\t\tBegin\n"
-                           "\t\t\tL 3 3 0 General Colbert\n"
-                           "\t\t\tU 400 3 H S 0 0 2e Hussards\n"
-                           "\t\t\tEnd\n"
-                           "\t\tEnd\n"
-                           "\tEnd\n"
-                           "British B Guards Brigade\n"
-                           "\tBegin\n"
-                           "\tL 4 5 0 General Hale\n"
-                           "\tU 700 5 G M 0 0 Coldstream\n"
-                           "\tEnd\n";
-
 const char* const kFormations[] = {"1", "1.2", "1.3", "1.2.2", "1.2.3", "1.3.2", "1.3.3"};
 
+// The plan battle's corps (1: divisions 1.2 and 1.3 of two brigades each),
+// each brigade here its leader (.1) and one unit (.2), against one British
+// unit, on a map of its own.
 class ControlNeedTest : public ::testing::Test {
 protected:
     ControlNeedTest() {
@@ -79,7 +41,7 @@ protected:
             Place(*engine, (std::string(b.path) + ".2").c_str(), b.x, b.y);
         }
         Place(*engine, "2.1", 16, 10);
-        Place(*engine, "2.2", 16, 10);
+        Place(*engine, "2.2.2", 16, 10);
         Refresh();
     }
 
@@ -114,7 +76,7 @@ protected:
         return all;
     }
 
-    std::unique_ptr<Control> engine = MakeSmallBattle(20, 20, kCorps);
+    std::unique_ptr<Control> engine = MakeSmallBattle(20, 20, kPlanOrderOfBattle);
     AIOrder order;
     List<AIOrder> scratch;
 };
@@ -331,14 +293,14 @@ TEST_F(ControlNeedTest, WornOutOrganisationsFallBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto battle = MakeSmallBattle(20, 20, kCorps);
+        auto battle = MakeSmallBattle(20, 20, kPlanOrderOfBattle);
         SetTurn(*battle, 0, 1);
         Place(*battle, "1.2.2.1", 8, 10);
         UnitState& unit = Place(*battle, "1.2.2.2", 8, 10);
         unit.strength = c.strength;
         unit.flags |= c.flags;
         unit.value16 = c.fatigue;
-        Place(*battle, "2.2", c.enemyX, 10);
+        Place(*battle, "2.2.2", c.enemyX, 10);
         if (c.chosen) {
             ListAppend(battle->chosenLeaders[0], Record(*battle, "1.2.2.1"));
         }
@@ -377,9 +339,9 @@ TEST_F(ControlNeedTest, TheFallBackSearchClimbsAwayFromTheEnemy) {
     ASSERT_TRUE(engine->FallBackHex(Hex(15, 10), again));
     EXPECT_EQ(again, to);
 
-    auto pinned = MakeSmallBattle(3, 3, kCorps);
+    auto pinned = MakeSmallBattle(3, 3, kPlanOrderOfBattle);
     Place(*pinned, "1.2.2.2", 0, 0);
-    Place(*pinned, "2.2", 1, 1);
+    Place(*pinned, "2.2.2", 1, 1);
     pinned->RecomputeMaps();
     Hex none;
     EXPECT_FALSE(pinned->FallBackHex(Hex(0, 0), none));
