@@ -58,9 +58,9 @@ protected:
         return left;
     }
     static Hex PlacedAt(const std::string& path) {
-        for (const PlanPlacement& placement : kPlanPlacements) {
-            if (path == placement.path) {
-                return placement.hex;
+        for (int i = 0; i < kPlanPlacementCount; ++i) {
+            if (path == kPlanPlacements[i].path) {
+                return kPlanPlacements[i].hex;
             }
         }
         return Hex();
@@ -167,9 +167,9 @@ TEST_F(ControlPlanningTest, TheCounterAttackTakesTheNearestBrigadeWithoutOrders)
     // formation without orders; the French units count nothing routed.
     engine->nationValues[1] = AIOrder::kNoOrder;
     ListClear(engine->aiScripts[0].orders);
-    for (const PlanPlacement& placement : kPlanPlacements) {
-        if (placement.path[0] == '1') {
-            RouteUnitsAt(placement.hex);
+    for (int i = 0; i < kPlanPlacementCount; ++i) {
+        if (kPlanPlacements[i].path[0] == '1') {
+            RouteUnitsAt(kPlanPlacements[i].hex);
         }
     }
     const char* const brigades[] = {"1.2.2", "1.2.3", "1.3.2", "1.3.3"};
