@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/addons/lib/RandomSource.h"
@@ -10,6 +11,7 @@
 #include "src/Ai/Control.h"
 #include "src/Units/UnitFlag.h"
 #include "src/util/Dice.h"
+#include "src/util/Log.h"
 #include "tests/support/PlanBattle.h"
 #include "tests/support/SmallBattle.h"
 
@@ -59,6 +61,11 @@ std::uint32_t SeedDrawing(double low, double high) {
     ADD_FAILURE() << "no seed draws in [" << low << ", " << high << ")";
     return 0;
 }
+
+// The system clock again when the test ends, also when an assertion ends it.
+struct SystemClockAfter {
+    ~SystemClockAfter() { Clock::UseSystemClock(); }
+};
 
 // Fixes the clock at a moment whose clock-seeded sources draw in [low, high).
 bool FixClockDrawing(double low, double high) {
@@ -291,6 +298,7 @@ TEST(ControlPrimeTest, WeightedPickWalksTheOtherSidesWeightsWithOneDraw) {
 }
 
 TEST(ControlPrimeTest, DefendPickBreaksTiesAmongTheLowestWithOneClockDraw) {
+    const SystemClockAfter restore;
     auto engine = MakeSmallBattle(4, 4);
     // French entries (force 1) are the French side's own.
     ListAppend(engine->objectiveList, Entry(1, 2, 0, false)); // lower but not eligible
@@ -312,7 +320,6 @@ TEST(ControlPrimeTest, DefendPickBreaksTiesAmongTheLowestWithOneClockDraw) {
     ListAppend(engine->objectiveList, Entry(1, 4, 0, true));
     ASSERT_TRUE(FixClockDrawing(0.0, 1.0 / 3));
     EXPECT_EQ(IndexOf(engine->objectiveList, engine->DefendPick(0)), 6);
-    Clock::UseSystemClock();
 }
 
 // The fallback takes the side's own entry nearest to a hex the other side
@@ -486,6 +493,42 @@ TEST(ControlPrimeTest, PrimeQueuesAnOrderForEachTopRecordOfTheSideToMove) {
         EXPECT_EQ(ListAt(engine->needList, 0)->value.kind, AIOrder::kNoOrder);
         EXPECT_EQ(ListAt(engine->needList, 0)->value.target, Hex());
     }
+}
+
+// Every top-level record of the side to move, supply too, is queued in list
+// order and logged; the other side's records are not.
+TEST(ControlPrimeTest, PrimeQueuesAndLogsTheTopRecordsInListOrder) {
+    auto engine = MakeSmallBattle(6, 4);
+    testing_support::SetClock(*engine, 9, 5);
+    std::vector<std::string> lines;
+    SetAiLogSink([&](const std::string& line) { lines.push_back(line); });
+    const int level = AiLogLevel();
+    SetAiLogLevel(1);
+    struct Case {
+        int side;
+        std::vector<std::string> paths;
+        std::vector<std::string> starts;
+    };
+    for (const Case& c :
+         {Case{0, {"1", "2"}, {"09:05 Prime: F Division", "09:05 Prime: F Supply"}},
+          Case{1, {"3", "4"}, {"09:05 Prime: A Brigade", "09:05 Prime: A Supply"}}}) {
+        SCOPED_TRACE(c.side);
+        lines.clear();
+        testing_support::SetTurn(*engine, c.side, 0);
+        engine->Prime();
+        std::vector<std::string> paths;
+        for (const AIOrder& order : engine->needList) {
+            paths.push_back(engine->orderOfBattle.ItemPath(order.organisation));
+            EXPECT_EQ(order.kind, AIOrder::kNoOrder);
+        }
+        EXPECT_EQ(paths, c.paths);
+        ASSERT_EQ(lines.size(), c.starts.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].rfind(c.starts[i], 0), 0u) << lines[i];
+        }
+    }
+    SetAiLogLevel(level);
+    SetAiLogSink(nullptr);
 }
 
 } // namespace
