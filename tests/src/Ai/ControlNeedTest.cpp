@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "src/Ai/Control.h"
+#include "src/Units/ObjectiveRecord.h"
 #include "src/Units/UnitFlag.h"
 #include "src/Units/UnitStack.h"
 #include "src/util/HexGeometry.h"
@@ -261,6 +262,56 @@ TEST_F(ControlNeedTest, AnArrivedOrganisationKeepsItsOrderAtTheBack) {
     EXPECT_EQ(engine->CurrentOrder(), &ListAt(engine->orderBook.Orders(0), 1)->value);
 }
 
+// An arrived organisation without an order defends the side's objective
+// that the defend pick gives, else attacks the weighted pick, and the
+// objective's score grows by its effective strength.
+TEST_F(ControlNeedTest, AnArrivedOrganisationWithoutOrdersTakesAnObjective) {
+    struct Case {
+        const char* name;
+        int ownerForce; // of the one objective, at (6, 10); -1: none
+        int kind;       // -1: no order
+    };
+    const Case cases[] = {
+        {"its own side's objective", 1, AIOrder::kDefend},
+        {"only the enemy's objective", 0, AIOrder::kAttack},
+        {"no objective", -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine->orderBook.ClearSide(0);
+        ListClear(engine->arrived[0]);
+        ListClear(engine->stacks(4, 13));
+        engine->objectives(6, 10) = ObjectiveRecord{};
+        if (c.ownerForce >= 0) {
+            engine->objectives(6, 10) = ObjectiveRecord{50, c.ownerForce, 0};
+        }
+        SetTurn(*engine, 0, 1);
+        UnitStack group;
+        group.hex = Hex(0, 10);
+        ListAppend(group.units, UnitState(R("1.3.3.2")));
+        ListAppend(engine->arrived[0], group);
+        Refresh();
+        engine->RebuildObjectives(0);
+        const int before =
+            engine->objectiveList.IsEmpty() ? 0 : engine->objectiveList.begin()->score;
+
+        EXPECT_FALSE(engine->Need(order, scratch));
+
+        const AIOrder* arrived = Stored("1.3.3");
+        if (c.kind < 0) {
+            EXPECT_EQ(arrived, nullptr);
+            continue;
+        }
+        ASSERT_NE(arrived, nullptr);
+        EXPECT_EQ(arrived->kind, c.kind);
+        EXPECT_EQ(arrived->target, Hex(6, 10));
+        EXPECT_EQ(arrived->sequence, 0);
+        EXPECT_EQ(engine->objectiveList.begin()->score,
+                  before + engine->orderBook.SummaryFor(R("1.3.3")).effective);
+        EXPECT_EQ(engine->CurrentOrder(), arrived) << "its list's only order is current";
+    }
+}
+
 // Within the fall-back distance a worn-out Division or Brigade gets a target
 // as far from the enemy as the search reaches; the others keep their orders.
 TEST_F(ControlNeedTest, WornOutOrganisationsFallBack) {
@@ -338,6 +389,15 @@ TEST_F(ControlNeedTest, TheFallBackSearchClimbsAwayFromTheEnemy) {
     Hex again;
     ASSERT_TRUE(engine->FallBackHex(Hex(15, 10), again));
     EXPECT_EQ(again, to);
+    // Equal neighbours are drawn between: another cursor, another seed.
+    std::set<std::pair<int, int>> reached;
+    for (int y = 0; y < 20; ++y) {
+        engine->cursor = Hex(0, y);
+        ASSERT_TRUE(engine->FallBackHex(Hex(15, 10), again));
+        EXPECT_EQ(engine->EnemyDistance(again.x, again.y), 5);
+        reached.emplace(again.x, again.y);
+    }
+    EXPECT_GT(reached.size(), 1u);
 
     auto pinned = MakeSmallBattle(3, 3, kPlanOrderOfBattle);
     Place(*pinned, "1.2.2.2", 0, 0);
