@@ -33,8 +33,8 @@ void AIMove::WriteCommandMessage(const char* action, const UnitSelection& select
         stepMessage = kUnknownLocation;
         return;
     }
-    stepMessage = CharString(action) + LocationText(hex.x, hex.y) + "\n" +
-                  SelectedNames(selection) + report;
+    stepMessage =
+        CharString(action) + LocationText(hex.x, hex.y) + "\n" + SelectedNames(selection) + report;
 }
 
 void AIMove::WriteMoveMessage(const UnitSelection& selection) {

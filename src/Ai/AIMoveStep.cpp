@@ -134,9 +134,8 @@ bool AIMove::OrderStep(AIOrder& order, List<Hex>& hexes) {
     if (order.commanderHex == Hex()) {
         return ApproachMove(order, hexes);
     }
-    if (destination != Hex() &&
-        CrossingTest(cursor, destination, order,
-                     aiParameters[AIParameters::Index::CrossingLimit])) {
+    if (destination != Hex() && CrossingTest(cursor, destination, order,
+                                             aiParameters[AIParameters::Index::ObjectiveRadius])) {
         order.flags |= AIOrder::kCrossing;
     }
     if (chargeSweepPending && ChargeSweep(order, hexes)) {
