@@ -1,7 +1,5 @@
 // The movement step's driver: arrived reinforcements, then the orders of the
 // side to move one after another, then the housekeeping of the whole map.
-#include <vector>
-
 #include "src/Ai/AIMove.h"
 #include "src/Units/UnitRole.h"
 
@@ -212,28 +210,27 @@ bool AIMove::UnitQualifies(const UnitState& unit, const AIOrder& order) const {
 bool AIMove::AreaSweep(AIOrder& order, List<Hex>& hexes) {
     const int side = SideToMove();
     for (; cursor != Hex(); NextScanHex()) {
-        const AIHexView view = HexView(cursor);
-        if (view.side != side) {
+        const Hex hex = cursor;
+        if (HexView(hex).side != side) {
             continue;
         }
-        // The chain may change the stack: its units are looked at as they were.
-        std::vector<const UnitState*> candidates;
-        for (const UnitState& unit : *view.units) {
-            candidates.push_back(&unit);
-        }
-        const Hex hex = cursor;
-        int position = 0;
-        for (const UnitState* unit : candidates) {
-            ++position;
-            if (!UnitQualifies(*unit, order)) {
+        // A test that finds nothing leaves the stack as it was, so the
+        // positions hold; the stack is read afresh at each of them anyway.
+        for (int position = 1;; ++position) {
+            const ListNode<UnitState>* node = ListAt(*HexView(hex).units, position);
+            if (node == nullptr) {
+                break;
+            }
+            if (!UnitQualifies(node->value, order)) {
                 continue;
             }
-            const bool routed = unit->Has(UnitFlag::Routed);
             if (UnitDecisionChain(hex, position, hexes)) {
                 return true;
             }
-            if (routed &&
-                view.distance[kEnemyMap] < aiParameters[AIParameters::Index::SkirmisherRange] &&
+            node = ListAt(*HexView(hex).units, position);
+            if (node != nullptr && node->value.Has(UnitFlag::Routed) &&
+                HexView(hex).distance[kEnemyMap] <
+                    aiParameters[AIParameters::Index::SkirmisherRange] &&
                 RoutMove(hex, position, hexes)) {
                 return true;
             }
