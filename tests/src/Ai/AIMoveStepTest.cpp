@@ -266,9 +266,8 @@ TEST_F(AIMoveStepTest, SkirmishersInTheWayArePushedBack) {
     }
     ASSERT_EQ(pushed, 1);
     EXPECT_EQ(HexDistance(pushedTo, Hex(4, 4)), 1);
-    for (const Hex& firing : fireHexes) {
-        EXPECT_EQ(firing, pushedTo) << "the pushed skirmishers fire at the hex they left";
-    }
+    EXPECT_EQ(fireHexes, std::vector<Hex>{pushedTo})
+        << "the pushed skirmishers fire once, at the hex they left";
 }
 
 } // namespace
