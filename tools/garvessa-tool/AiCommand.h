@@ -18,7 +18,8 @@ struct Session {
     Control& engine;
     std::string file; // empty when an optional FILE was left out
     tool::Args operands;
-    // The subcommand's own options, by name ("--kind"), with their values.
+    // The subcommand's own options, by name ("--kind"), with their values;
+    // a flag given stands with an empty value.
     std::map<std::string, std::string> options;
 };
 
@@ -31,9 +32,11 @@ enum class FileUse { Battle, OptionalOwn };
 
 struct RegisterSubcommand {
     // `operands` names what follows FILE; `about` is one line; `options` are
-    // the subcommand's own options, each taking a value.
+    // the subcommand's own options, each taking a value; `flags` its own
+    // options that take none.
     RegisterSubcommand(std::string name, std::string operands, std::string about, SubcommandFn run,
-                       FileUse file = FileUse::Battle, std::vector<std::string> options = {});
+                       FileUse file = FileUse::Battle, std::vector<std::string> options = {},
+                       std::vector<std::string> flags = {});
 };
 
 // Fails with the subcommand's usage line.
