@@ -256,6 +256,58 @@ TEST_F(AIMeleeTest, WhatIsDeclaredAndWhatIsRefused) {
     }
 }
 
+TEST_F(AIMeleeTest, AUnitFacingUpTriesUpAndUpRightOnly) {
+    // A small skirmisher detachment may strike any neighbour; the A/I still
+    // tries only the two hexsides of its front.
+    for (Direction d = Direction::Up; d.IsValid(); d.Next()) {
+        SCOPED_TRACE(HexDirectionName(d));
+        MeleeStep step;
+        Hex train;
+        ASSERT_TRUE(step.engine->Neighbour(d, step.H.x, step.H.y, train));
+        step.Put("4", train, Direction::Down);
+        step.Attacker("1.3", UnitFlag::Skirmisher).strength = 100;
+        step.Order(AIOrder::kAttack);
+        Hex hex;
+        const bool front = d == Direction(Direction::Up) || d == Direction(Direction::UpRight);
+        EXPECT_EQ(step.Next(hex), front ? "Melee attack by\n    2e Leger\nagainst defenders" +
+                                              std::string(LocationText(train.x, train.y).c_str())
+                                        : "");
+        EXPECT_EQ(hex, front ? train : Hex());
+        EXPECT_EQ(step.Marks(), front ? 1 : 0);
+    }
+}
+
+TEST_F(AIMeleeTest, ResolvingWidensTheOrdersAroundTheHex) {
+    Put("4", D, Direction::Down);
+    Attacker("1.2");
+    // British around D: an order without an area yet, and its commander.
+    AIOrder british;
+    british.organisation = Record(*engine, "3");
+    engine->orderBook.Append(1, british);
+    Put("3.1", Hex(2, 2), Direction::Down);
+    Put("3.2", Hex(4, 2), Direction::Down);
+    Put("3.3", Hex(8 - 1, 7), Direction::Down); // far away: left alone
+    AIOrder& french = Order(AIOrder::kAttack);
+    french.area.MakeEmpty();
+    french.area.Include(H.x, H.y);
+    engine->StartScan();
+    Hex hex;
+    ASSERT_NE(Next(hex), "");
+    Hex resolved;
+    const std::string report = engine->ResolveMelee(resolved).c_str();
+    EXPECT_EQ(resolved, D);
+    const AIOrder& after = engine->orderBook.Find(Record(*engine, "1"))->value;
+    if (Count(D) > 0 && UnitRole::SideOf(Unit(D, 1)) == 0) {
+        EXPECT_TRUE(after.area.Contains(D.x, D.y)) << report;
+    }
+    const AIOrder& theirs = engine->orderBook.Find(Record(*engine, "3"))->value;
+    EXPECT_TRUE(theirs.area.Contains(2, 2));
+    EXPECT_TRUE(theirs.area.Contains(4, 2));
+    EXPECT_FALSE(theirs.area.Contains(7, 7));
+    EXPECT_EQ(theirs.commanderHex, Hex(2, 2));
+    EXPECT_EQ(Marks(), 0);
+}
+
 struct ChargeRiskCase {
     int excess;
     int quality;
