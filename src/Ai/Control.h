@@ -163,4 +163,19 @@ private:
     // The frontage point an order of a kind other than attack is sent to;
     // false when there is none.
     bool ChoosePoint(const AIOrder& order, const Hex& p1, const Hex& p2, int n, Hex& point) const;
+
+    // The need list's pieces.
+    // The orders of the formations directly under the order's organisation
+    // (a "No Order" one for each without); `changed` when its stored order
+    // differs from the record in kind or target.
+    void ExpandNeed(const AIOrder& order, List<AIOrder>& scratch, bool& changed);
+    // A chosen leader of its side commands the order, unless anonymous.
+    bool CommandedByChosenLeader(const AIOrder& order) const;
+    // The order stored at the back of its side's list, the first order of
+    // the side to move made current.
+    void StoreAtBack(const AIOrder& order);
+    // The passes after the need list is worked.
+    void OrderArrivedReinforcements();
+    void FallBackWornOut();
+    void CounterAttack();
 };

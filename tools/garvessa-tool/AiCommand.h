@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleOptions.h"
 #include "ToolCommand.h"
 
 class Control;
@@ -32,11 +33,11 @@ enum class FileUse { Battle, OptionalOwn };
 
 struct RegisterSubcommand {
     // `operands` names what follows FILE; `about` is one line; `options` are
-    // the subcommand's own options, each taking a value; `flags` its own
-    // options that take none.
+    // the subcommand's own options, each taking a value; `start` says how a
+    // scenario FILE is started; `flags` are its own options that take none.
     RegisterSubcommand(std::string name, std::string operands, std::string about, SubcommandFn run,
                        FileUse file = FileUse::Battle, std::vector<std::string> options = {},
-                       std::vector<std::string> flags = {});
+                       tool::ScenarioStart start = {}, std::vector<std::string> flags = {});
 };
 
 // Fails with the subcommand's usage line.

@@ -88,10 +88,6 @@ int Step(Session& session) {
         return tool::Fail("--max: '" + max->second + "' is not a number");
     }
     Control& engine = session.engine;
-    if (tool::IsScenarioFile(session.file)) {
-        engine.SetAutomatic(OtherSide(engine.SideToMove()), false);
-        engine.SetAutomatic(engine.SideToMove(), false);
-    }
     if (session.options.count("--fog") != 0) {
         engine.SetAIFogOfWar(engine.SideToMove(), true);
     }
@@ -117,6 +113,14 @@ int Step(Session& session) {
     return 0;
 }
 
+// A scenario starts with both sides played by the A/I.
+tool::ScenarioStart AutomaticStart() {
+    tool::ScenarioStart start;
+    start.control.modes[0] = Control::kAutomatic;
+    start.control.modes[1] = Control::kAutomatic;
+    return start;
+}
+
 const RegisterSubcommand registration(
     "step", "",
     "plans the side to move (a scenario opens with both sides automatic; --fog gives the side "
@@ -124,7 +128,7 @@ const RegisterSubcommand registration(
     "none is left ('end') or after --max actions ('stopped'): '> ' the action's message, '= ' "
     "its resolution, line breaks shown as ' / ', then '@' and the hexes; --save writes the "
     "battle afterwards",
-    Step, FileUse::Battle, {"--max", "--save"}, {"--fog"});
+    Step, FileUse::Battle, {"--max", "--save"}, AutomaticStart(), {"--fog"});
 
 } // namespace
 
