@@ -59,6 +59,23 @@ TEST_F(AiStepCommandTest, AMeleeIsDeclaredResolvedAndRepeatsForASeed) {
     EXPECT_EQ(Step(InHome("Saves/melee.btl") + " --seed 7").out, run.out);
 }
 
+TEST_F(AiStepCommandTest, TheMeleeScenarioIsPlannedAndFought) {
+    // The scenario's script orders the brigade to attack; the train in front
+    // holds no formed troops, so the stack turns on the defended hex beside it.
+    const ToolRun run = Step("Scenarios/melee.scn --seed 3");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[0], "> Melee attack by /     General Aubry /     1er Ligne /     3e Hussards / "
+                        "against defenders at (5, 6) @ 5,6");
+    EXPECT_EQ(lines[1].rfind("= ", 0), 0u) << run.out;
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 6), " @ 5,6") << run.out;
+    EXPECT_EQ(lines[2], "end");
+    EXPECT_EQ(Step("Scenarios/melee.scn --seed 3").out, run.out);
+    const ToolRun fogged = Step("Scenarios/melee.scn --seed 3 --fog");
+    EXPECT_EQ(OutputLines(fogged.out)[0], "> Melee attack by / against defenders at (5, 6) @ 5,6");
+}
+
 TEST_F(AiStepCommandTest, FogLeavesTheUnitsOutAndMaxStops) {
     WriteOrderedBattle("Saves/melee.btl", testing_support::AiDataText("Scenarios/melee.scn"));
     const ToolRun fogged = Step("--fog " + InHome("Saves/melee.btl") + " --max 1");
@@ -79,7 +96,10 @@ TEST_F(AiStepCommandTest, TheSavedBattleLoadsBack) {
     auto engine = std::make_unique<Control>();
     ASSERT_TRUE(testing_support::LoadText(*engine, saved)) << engine->loadError;
     EXPECT_EQ(testing_support::SaveText(*engine), saved);
-    EXPECT_EQ(engine->orderBook.Count(0), 1);
+    const AIOrderBook::Node* brigade =
+        engine->orderBook.Find(engine->orderOfBattle.FindItemByPath("1"));
+    ASSERT_NE(brigade, nullptr);
+    EXPECT_EQ(brigade->value.kind, AIOrder::kAttack);
     // Nothing is left to melee with: the step ends at once.
     EXPECT_EQ(Step(InHome("Saves/after.btl")).out, "end\n");
 }
