@@ -9,6 +9,7 @@
 
 #include "src/Base/MapCell.h"
 #include "src/Units/UnitRole.h"
+#include "src/util/Dice.h"
 #include "tests/support/MeleeBattle.h"
 #include "tests/support/SmallBattle.h"
 #include "tests/support/TestHome.h"
@@ -275,6 +276,37 @@ TEST_F(AIMeleeTest, AUnitFacingUpTriesUpAndUpRightOnly) {
         EXPECT_EQ(hex, front ? train : Hex());
         EXPECT_EQ(step.Marks(), front ? 1 : 0);
     }
+}
+
+TEST_F(AIMeleeTest, TheUnitsOfAHexShareTheDirectionsTried) {
+    // Two units face the strong defenders of D; the charging hussars beside
+    // D roll their risk once for each time D is weighed.
+    Defender("3.2");
+    Defender("5.1");
+    Defender("3.3");
+    // Small enough that the hussars may join them.
+    Attacker("1.2").strength = 300;
+    Attacker("1.3").strength = 300;
+    UnitState& hussars = Put("1.4", Hex(2, 3), Direction::UpRight, Charging);
+    hussars.value20 = engine->parameters.CavalryAllowance(*hussars.item) + 1;
+    AIOrder& order = Order(AIOrder::kAttack);
+    order.area.MakeEmpty();
+    order.area.Include(H.x, H.y);
+    engine->StartScan();
+    auto drawAfter = [](int draws) {
+        SetRandomSeed(99, false);
+        for (int i = 0; i < draws; ++i) {
+            RandomUniform(false);
+        }
+        return RandomUniform(false);
+    };
+    ASSERT_NE(drawAfter(1), drawAfter(2));
+    SetRandomSeed(99, false);
+    Hex hex;
+    EXPECT_EQ(Next(hex), "");
+    const double next = RandomUniform(false);
+    EXPECT_EQ(next, drawAfter(1)) << "D weighed once";
+    EXPECT_EQ(Marks(), 0);
 }
 
 TEST_F(AIMeleeTest, ResolvingWidensTheOrdersAroundTheHex) {
