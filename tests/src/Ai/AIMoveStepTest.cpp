@@ -271,3 +271,22 @@ TEST_F(AIMoveStepTest, SkirmishersInTheWayArePushedBack) {
 }
 
 } // namespace
+
+TEST_F(AIMoveStepTest, OpportunityFireKeepsTheSelectedUnitsThatAreLeft) {
+    // A declared melee in the hex makes the adjacent fire certain.
+    Place(*engine, "1.2.1", 4, 4).flags |= UnitFlag::DeclaredMelee; // not selected
+    Place(*engine, "1.2.2", 4, 4);                                  // 1er Ligne
+    Place(*engine, "1.2.5", 4, 4);                                  // Tirailleurs
+    Place(*engine, "3.2", 4, 3).facing = Direction::Down;
+    // The fire takes the first unit of the stack away, as a loss can.
+    engine->opportunityFireCallback = [this] {
+        ++callbacks;
+        engine->tripFiringHex = engine->tripTargetHex = Hex();
+        ListRemove(engine->stacks(4, 4), ListAt(engine->stacks(4, 4), 1));
+    };
+    UnitSelection selection = Selection(Hex(4, 4), {2, 3});
+    ASSERT_TRUE(engine->OpportunityFireOn(Hex(4, 4), selection));
+    ASSERT_EQ(callbacks, 1);
+    EXPECT_EQ(selection.Size(), 2);
+    EXPECT_TRUE(selection.Contains(1) && selection.Contains(2)) << "the places moved up";
+}
