@@ -35,6 +35,7 @@ AIHexView AI::HexView(int x, int y) const {
         return view;
     }
     view.units = &stacks(x, y);
+    view.terrain = TerrainAt(x, y);
     view.objective = &objectives(x, y);
     view.side = view.units->IsEmpty() ? -1 : SideOfHex(x, y);
     for (int s = 0; s < 2; ++s) {

@@ -18,7 +18,34 @@ void AIOrderBook::Remove(int side, Node* node) {
     if (node == current) {
         current = nullptr;
     }
+    auto& index = orderIndex_[side & 1];
+    const auto found = index.find(node->value.organisation);
+    const bool indexed = found != index.end() && found->second == node;
     ListRemove(orders_[side & 1], node);
+    if (indexed) {
+        index.erase(found);
+    }
+    if (twice_[side & 1]) {
+        Reindex(side);
+    }
+}
+
+void AIOrderBook::Index(int side, Node* node) {
+    if (node->value.organisation == nullptr) {
+        return;
+    }
+    if (!orderIndex_[side & 1].emplace(node->value.organisation, node).second) {
+        twice_[side & 1] = true;
+    }
+}
+
+void AIOrderBook::Reindex(int side) {
+    orderIndex_[side & 1].clear();
+    twice_[side & 1] = false;
+    ListIterator<AIOrder> it(orders_[side & 1]);
+    while (Node* node = ListNext(it)) {
+        Index(side, node);
+    }
 }
 
 AIOrderBook::Node* AIOrderBook::Find(const Item* organisation) {
@@ -30,13 +57,18 @@ const AIOrderBook::Node* AIOrderBook::Find(const Item* organisation) const {
     if (side < 0) {
         return nullptr;
     }
-    ListIterator<AIOrder> it(orders_[side]);
-    while (const Node* node = ListNext(it)) {
-        if (node->value.organisation == organisation) {
-            return node;
+    if (twice_[side]) {
+        // Then the first in list order, as the list says.
+        ListIterator<AIOrder> it(orders_[side]);
+        while (const Node* node = ListNext(it)) {
+            if (node->value.organisation == organisation) {
+                return node;
+            }
         }
+        return nullptr;
     }
-    return nullptr;
+    const auto found = orderIndex_[side].find(organisation);
+    return found == orderIndex_[side].end() ? nullptr : found->second;
 }
 
 AIOrderBook::Node* AIOrderBook::Replace(const AIOrder& order, bool atFront) {
@@ -48,7 +80,9 @@ AIOrderBook::Node* AIOrderBook::Replace(const AIOrder& order, bool atFront) {
     if (Node* old = Find(order.organisation)) {
         Remove(side, old);
     }
-    return atFront ? ListInsertBefore(list, ListAt(list, 1), order) : ListAppend(list, order);
+    Node* node = atFront ? ListInsertBefore(list, ListAt(list, 1), order) : ListAppend(list, order);
+    Index(side, node);
+    return node;
 }
 
 AIOrderBook::Node* AIOrderBook::ReplaceBack(const AIOrder& order) {
@@ -60,7 +94,9 @@ AIOrderBook::Node* AIOrderBook::ReplaceFront(const AIOrder& order) {
 }
 
 AIOrderBook::Node* AIOrderBook::Append(int side, const AIOrder& order) {
-    return ListAppend(orders_[side & 1], order);
+    Node* node = ListAppend(orders_[side & 1], order);
+    Index(side, node);
+    return node;
 }
 
 void AIOrderBook::ClearSide(int side) {
@@ -68,6 +104,8 @@ void AIOrderBook::ClearSide(int side) {
         current = nullptr;
     }
     ListClear(orders_[side & 1]);
+    orderIndex_[side & 1].clear();
+    twice_[side & 1] = false;
 }
 
 void AIOrderBook::ClearAll() {
@@ -143,6 +181,7 @@ void AIOrderBook::SortBySequence(int side) {
             current = node;
         }
     }
+    Reindex(side);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // The computer opponent's orders, one list per side, and the summaries of the
 // organisations of the side to move that the orders are refreshed from.
+// The lists are re-linked only through the book, which keeps an index of
+// each side's orders by organisation (a planning looks one up per order).
 #include <unordered_map>
 
 #include "common/addons/lib/List.h"
@@ -20,8 +22,8 @@ public:
     const List<AIOrder>& Orders(int side) const { return orders_[side & 1]; }
     const List<OrgSummary>& Summaries() const { return summaries_; }
 
-    // The order of the organisation, in the list of its nation's side; null
-    // when it has none.
+    // The order of the organisation, in the list of its nation's side (the
+    // first, should a list hold two); null when it has none.
     Node* Find(const Item* organisation);
     const Node* Find(const Item* organisation) const;
     // Stores the order at the back (or front) of its side's list; an earlier
@@ -65,8 +67,14 @@ public:
 private:
     void Remove(int side, Node* node);
     Node* Replace(const AIOrder& order, bool atFront);
+    void Index(int side, Node* node);
+    void Reindex(int side);
 
     List<AIOrder> orders_[2];
+    std::unordered_map<const Item*, Node*> orderIndex_[2];
+    // A side's list holds a second order of one organisation (appended
+    // by a reader): lookups then walk the list.
+    bool twice_[2] = {false, false};
     List<OrgSummary> summaries_;
     std::unordered_map<const Item*, OrgSummary*> summaryIndex_;
     // The summaries hold their subordinates' totals (after Refresh).

@@ -2,6 +2,7 @@
 // The top of the engine object: who plays each side (the control modes) and
 // the planning of the computer opponent. The program, the tools and the tests
 // create the engine as a Control.
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -132,4 +133,49 @@ private:
     bool ReadNeedList(std::istream& in);
     void WriteNeedList(std::ostream& out) const;
     bool FailLoad(const std::string& reason);
+
+    // The distribution of a parent order among its subordinates' orders.
+    // The scenario's header bit for the Army and Wing distribution.
+    static constexpr std::uint32_t kArmyWingDistribution = 0x1;
+    // Both coordinates name a hex (not -1).
+    static bool IsHex(const Hex& hex) { return hex.x != -1 && hex.y != -1; }
+    void DistributeGeneral(const AIOrder& order, List<AIOrder>& scratch, bool changed);
+    void DistributeArmyOrWing(const AIOrder& order, List<AIOrder>& scratch, bool changed);
+    void RunAttackChain(const AIOrder& order, List<AIOrder>& scratch, int side);
+    void RunDefendChain(const AIOrder& order, List<AIOrder>& scratch, int side);
+    void RunReinforcementPass(const AIOrder& order, List<AIOrder>& scratch);
+    // Assigns the queued orders one by one; the rest are dropped when one fails.
+    void AssignQueue(const AIOrder& order, const Hex& centre, List<AIOrder>& scratch,
+                     List<AIOrder>& queue, List<Hex>& taken, bool parentMounted,
+                     bool parentArtillery);
+    // The order with strength whose summary's centre lies nearest the hex
+    // (the first on ties), of "No Order" ones only when asked; null when none.
+    ListNode<AIOrder>* NearestOrder(List<AIOrder>& orders, const Hex& hex, bool onlyNoOrder);
+    // The nearest for a parent of the kind: under kinds 0, 1 and 4 only
+    // "No Order" subordinates are candidates.
+    ListNode<AIOrder>* NearestSubordinateOrder(List<AIOrder>& scratch, const Hex& hex, int kind);
+    // The summary of the order's organisation (made when it has none yet); an
+    // empty one without organisation.
+    const OrgSummary& SummaryOfOrder(const AIOrder& order);
+    // The spacing e between frontage points.
+    int FrontageSpacing(const AIOrder& order) const;
+    bool IsWaterOrMarsh(const Hex& hex) const;
+    // The frontage point an order of a kind other than attack is sent to;
+    // false when there is none.
+    bool ChoosePoint(const AIOrder& order, const Hex& p1, const Hex& p2, int n, Hex& point) const;
+
+    // The need list's pieces.
+    // The orders of the formations directly under the order's organisation
+    // (a "No Order" one for each without); `changed` when its stored order
+    // differs from the record in kind or target.
+    void ExpandNeed(const AIOrder& order, List<AIOrder>& scratch, bool& changed);
+    // A chosen leader of its side commands the order, unless anonymous.
+    bool CommandedByChosenLeader(const AIOrder& order) const;
+    // The order stored at the back of its side's list, the first order of
+    // the side to move made current.
+    void StoreAtBack(const AIOrder& order);
+    // The passes after the need list is worked.
+    void OrderArrivedReinforcements();
+    void FallBackWornOut();
+    void CounterAttack();
 };

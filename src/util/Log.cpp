@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "common/addons/lib/ProcessState.h"
 #include "platform/clock/Clock.h"
@@ -78,6 +79,13 @@ void AppendToFile(int index, const std::string& text, const char* caller) {
 
 void Write(int destination, const std::string& text, const char* caller, bool fold) {
     std::lock_guard<std::mutex> lock(LogMutex());
+    if (destination == LogDest::Ai && State().aiSink) {
+        std::string folded = text;
+        if (fold)
+            FoldLineBreaks(folded);
+        State().aiSink(folded);
+        return;
+    }
     if (State().dropped)
         return;
     switch (destination) {
@@ -223,6 +231,11 @@ int AiLogLevel() {
 }
 void SetAiLogLevel(int level) {
     State().aiLogLevel = level;
+}
+
+void SetAiLogSink(std::function<void(const std::string&)> sink) {
+    std::lock_guard<std::mutex> lock(LogMutex());
+    State().aiSink = std::move(sink);
 }
 
 void SetLogLinesDropped(bool dropped) {

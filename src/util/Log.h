@@ -4,6 +4,7 @@
 // in a message box as well.
 #include <array>
 #include <cstdarg>
+#include <functional>
 #include <string>
 
 #define GARVESSA_PRINTF(fmt, first) __attribute__((format(printf, fmt, first)))
@@ -36,6 +37,8 @@ struct LogState {
     std::array<bool, 4> failing{};
     // Every line is dropped (the content tool, unless asked to show them).
     bool dropped = false;
+    // Takes the A/I log's lines in place of "ai.log" while set.
+    std::function<void(const std::string&)> aiSink;
 };
 
 void logit(int destination, bool showBox, int severity, int messageId, const char* sourceFile,
@@ -58,6 +61,10 @@ int TraceLevel();
 int AiLogLevel();
 // Nothing in the game raises it; tools and tests may, to see the timing lines.
 void SetAiLogLevel(int level);
+
+// The A/I log's lines go to `sink` (dropped or not), not to "ai.log", until
+// an empty sink is set: a tool prints them. The sink must not log.
+void SetAiLogSink(std::function<void(const std::string&)> sink);
 
 // Drops every line from now on, or writes them again.
 void SetLogLinesDropped(bool dropped);

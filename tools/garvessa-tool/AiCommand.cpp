@@ -21,6 +21,7 @@ struct Subcommand {
     SubcommandFn run;
     FileUse file = FileUse::Battle;
     std::vector<std::string> options;
+    tool::ScenarioStart start;
 };
 
 std::map<std::string, Subcommand>& Subcommands() {
@@ -99,7 +100,7 @@ int Run(const tool::Args& all) {
     const std::string file = parsed.words.empty() ? std::string() : parsed.words[0];
     std::unique_ptr<Control> engine;
     if (sub.file == FileUse::Battle) {
-        engine = tool::OpenFixedBattle(parsed.battle, file, error);
+        engine = tool::OpenFixedBattle(parsed.battle, file, error, nullptr, sub.start);
     } else {
         engine = tool::MakeFixedEngine(parsed.battle, file);
     }
@@ -119,9 +120,10 @@ const tool::RegisterToolCommand registration(kCommand, Usage(), Run);
 
 RegisterSubcommand::RegisterSubcommand(std::string name, std::string operands, std::string about,
                                        SubcommandFn run, FileUse file,
-                                       std::vector<std::string> options) {
+                                       std::vector<std::string> options,
+                                       tool::ScenarioStart start) {
     Subcommands()[std::move(name)] = {std::move(operands), std::move(about), std::move(run), file,
-                                      std::move(options)};
+                                      std::move(options),  std::move(start)};
     tool::SetUsage(kCommand, Usage());
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleOptions.h"
 #include "ToolCommand.h"
 
 class Control;
@@ -31,9 +32,11 @@ enum class FileUse { Battle, OptionalOwn };
 
 struct RegisterSubcommand {
     // `operands` names what follows FILE; `about` is one line; `options` are
-    // the subcommand's own options, each taking a value.
+    // the subcommand's own options, each taking a value; `start` says how a
+    // scenario FILE is started.
     RegisterSubcommand(std::string name, std::string operands, std::string about, SubcommandFn run,
-                       FileUse file = FileUse::Battle, std::vector<std::string> options = {});
+                       FileUse file = FileUse::Battle, std::vector<std::string> options = {},
+                       tool::ScenarioStart start = {});
 };
 
 // Fails with the subcommand's usage line.

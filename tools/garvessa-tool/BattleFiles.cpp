@@ -93,8 +93,8 @@ bool LoadBattle(Control& engine, const std::string& file, std::string& error, st
     return true;
 }
 
-bool OpenBattle(Control& engine, const std::string& file, std::string& error,
-                std::string* opening) {
+bool OpenBattle(Control& engine, const std::string& file, std::string& error, std::string* opening,
+                const SideControl& control) {
     if (!IsScenarioFile(file)) {
         return LoadBattle(engine, file, error);
     }
@@ -109,7 +109,7 @@ bool OpenBattle(Control& engine, const std::string& file, std::string& error,
     List<Arrival> arrivals;
     List<int> released;
     List<int> withdrawn;
-    if (!engine.NewBattle(in, report, hexes, arrivals, released, withdrawn)) {
+    if (!engine.NewBattle(in, report, hexes, arrivals, released, withdrawn, control)) {
         error = file + ": not a scenario file: " + Reason(engine);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ToolCommand.h"
+#include "src/Ai/SideControl.h"
 
 class Control;
 
@@ -25,11 +26,12 @@ bool IsScenarioFile(const std::string& file);
 // load chain. False with a one-line reason.
 bool LoadBattle(Control& engine, const std::string& file, std::string& error,
                 std::string* after = nullptr);
-// A scenario through the new-scenario chain (both sides played by hand), any
-// other file through the load chain. `opening` (when given) gets a new
-// battle's opening report, and stays empty for a load.
+// A scenario through the new-scenario chain (each side played as `control`
+// says: by hand unless told), any other file through the load chain.
+// `opening` (when given) gets a new battle's opening report, and stays empty
+// for a load.
 bool OpenBattle(Control& engine, const std::string& file, std::string& error,
-                std::string* opening = nullptr);
+                std::string* opening = nullptr, const SideControl& control = {});
 
 // Saves the battle through SaveFile in the form the target's name gives: a
 // scenario as the battle up to its A/I scripts followed by `after`, any other

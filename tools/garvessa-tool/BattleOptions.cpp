@@ -78,9 +78,13 @@ std::unique_ptr<Control> MakeFixedEngine(const BattleOptions& options, const std
 }
 
 std::unique_ptr<Control> OpenFixedBattle(const BattleOptions& options, const std::string& file,
-                                         std::string& error, std::string* opening) {
+                                         std::string& error, std::string* opening,
+                                         const ScenarioStart& start) {
     auto engine = MakeFixedEngine(options, file);
-    if (!OpenBattle(*engine, file, error, opening)) {
+    if (start.before) {
+        start.before(*engine);
+    }
+    if (!OpenBattle(*engine, file, error, opening, start.control)) {
         return nullptr;
     }
     if (options.hasRules) {

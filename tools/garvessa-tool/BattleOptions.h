@@ -3,8 +3,11 @@
 // home folder, the optional-rules word, the seed) and the opening of that
 // battle with a fixed clock, so that a run repeats exactly.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "src/Ai/SideControl.h"
 
 class Control;
 
@@ -30,9 +33,17 @@ bool TakeBattleOption(const std::string& option, const std::string& value, Battl
 // engine (which reads its data under that home).
 std::unique_ptr<Control> MakeFixedEngine(const BattleOptions& options, const std::string& file);
 
+// How a scenario is started: who plays each side, and what is done to the
+// new engine before (a tool that shows the start's log lines sets them up).
+struct ScenarioStart {
+    SideControl control;
+    std::function<void(Control&)> before;
+};
+
 // MakeFixedEngine, then FILE opened as a scenario or a battle and the rules
 // word set; null with a one-line reason. `opening` as for OpenBattle.
 std::unique_ptr<Control> OpenFixedBattle(const BattleOptions& options, const std::string& file,
-                                         std::string& error, std::string* opening = nullptr);
+                                         std::string& error, std::string* opening = nullptr,
+                                         const ScenarioStart& start = {});
 
 } // namespace tool

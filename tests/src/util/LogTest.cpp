@@ -129,6 +129,26 @@ TEST_F(LogTest, RawTextHasNoHeaderNoLineBreakAndAt255Characters) {
     EXPECT_EQ(Log("engine.log"), "both");
 }
 
+// A tool that prints the A/I log takes its lines, also while the others are
+// dropped; the other logs and, once the sink is gone, "ai.log" are as before.
+TEST_F(LogTest, AnAiSinkTakesTheAiLinesOnly) {
+    std::string taken;
+    SetAiLogSink([&](const std::string& line) { taken += line; });
+    SetLogLinesDropped(true);
+    LogRaw(LogDest::Ai, "AI::LogOrder", "%s\n", "one");
+    LogRaw(LogDest::Path, "MinPath", "dropped");
+    SetLogLinesDropped(false);
+    LogMessage(LogDest::Ai, false, LogSeverity::Info, 0, LOG_HERE, "F", "two\nlines");
+    LogRaw(LogDest::Engine, "X", "engine");
+    SetAiLogSink(nullptr);
+    LogRaw(LogDest::Ai, "AI::LogOrder", "three");
+
+    EXPECT_EQ(taken, "one\n" + std::string(kStamp) + " garvessa.exe: [INFO ID 0] two lines\n");
+    EXPECT_EQ(Log("ai.log"), "three");
+    EXPECT_EQ(Log("path.log"), "");
+    EXPECT_EQ(Log("engine.log"), "engine");
+}
+
 TEST_F(LogTest, BoxShowsTheLineCaptionedWithTheSeverity) {
     MessageBoxRecorder boxes;
     LogMessage(7, true, LogSeverity::Warning, 3, LOG_HERE, "Fn", "careful");
