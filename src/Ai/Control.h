@@ -134,6 +134,20 @@ private:
     void WriteNeedList(std::ostream& out) const;
     bool FailLoad(const std::string& reason);
 
+    // Prime's share: objective scores and the stance of a force.
+    // The entry's score and eligible flag for the side.
+    void ScoreObjective(ObjectiveEntry& entry, int side) const;
+    // What the side's defend orders aimed near the entry add to its score.
+    long long DefendOrdersScore(const ObjectiveEntry& entry, int side) const;
+    // The weights of the other side's entries scaled to 0..1 by score.
+    void NormaliseWeights(int side);
+    // The order kind the organisation's force takes by itself; "No Order"
+    // for a force out of range.
+    int StanceOf(const Item* organisation) const;
+    // An attack order whose target the side now holds gives way to a new
+    // one, unless its force stands fast or no enemy objective remains.
+    bool ReplacesOrder(const AIOrder& order, int side) const;
+
     // The distribution of a parent order among its subordinates' orders.
     // The scenario's header bit for the Army and Wing distribution.
     static constexpr std::uint32_t kArmyWingDistribution = 0x1;

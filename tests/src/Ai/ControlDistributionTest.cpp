@@ -513,4 +513,50 @@ TEST_F(ArmyWingTest, ReinforcementPassAssignsArrivedSubordinates) {
     EXPECT_NE(arrived.target, kTarget);
 }
 
+// A candidate objective of the current planning, eligible, weighted 1.
+ObjectiveEntry Objective(const Hex& hex, int ownerForce) {
+    ObjectiveEntry entry;
+    entry.record = ObjectiveRecord{5, ownerForce, 0};
+    entry.hex = hex;
+    entry.weight = 1.0;
+    entry.eligible = true;
+    return entry;
+}
+
+// The wing's target and the one British objective are both held by the
+// French, the side to move: no subordinate's own target ever stops the chain,
+// which ends when the nearest subordinate has already taken a target.
+TEST_F(ArmyWingTest, AttackChainOverHexesHeldByTheSideToMoveEnds) {
+    PlaceSecondDivision();
+    const Hex held(30, 24);
+    Place(*engine, "1.2.2.1", kTarget.x, kTarget.y);
+    Place(*engine, "1.3.2.1", held.x, held.y);
+    engine->RefreshOrders();
+    ListClear(engine->objectiveList);
+    ListAppend(engine->objectiveList, Objective(held, 0));
+    for (int kind : {AIOrder::kAttack, AIOrder::kAttackExtreme}) {
+        List<AIOrder> scratch = ListOf<AIOrder>({OrderFor(kDivision), OrderFor(kSecondDivision)});
+        engine->Distribute(OrderFor(kWing, kind, kTarget), scratch, false);
+        EXPECT_EQ(In(scratch, kDivision).kind, kind);
+        EXPECT_EQ(In(scratch, kDivision).target, kTarget);
+        EXPECT_EQ(In(scratch, kSecondDivision).kind, kind);
+        EXPECT_EQ(In(scratch, kSecondDivision).target, held);
+    }
+}
+
+// A mounted subordinate passes the defend chain on to the defend pick's hex.
+TEST_F(ArmyWingTest, DefendChainGoesOnFromAMountedSubordinate) {
+    engine->RefreshOrders();
+    const Hex own(24, 30);
+    ListClear(engine->objectiveList);
+    ListAppend(engine->objectiveList, Objective(own, kFrench));
+    List<AIOrder> scratch = ListOf<AIOrder>({OrderFor(kFirst), OrderFor(kCavalry)});
+    const Hex beside(20, 17);
+    engine->Distribute(OrderFor(kWing, AIOrder::kDefend, beside), scratch, false);
+    EXPECT_EQ(In(scratch, kCavalry).kind, AIOrder::kDefend);
+    EXPECT_EQ(In(scratch, kCavalry).target, beside);
+    EXPECT_EQ(In(scratch, kFirst).kind, AIOrder::kDefend);
+    EXPECT_EQ(In(scratch, kFirst).target, own);
+}
+
 } // namespace

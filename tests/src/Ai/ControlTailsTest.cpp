@@ -48,6 +48,8 @@ protected:
         engine->secondWayPoint = Hex(3, 4);
         engine->commanderHex = Hex(1, 1);
         engine->commanderHexMode = 2;
+        // The planning of the side to move queued its own; one is left.
+        ListClear(engine->needList);
         ListAppend(engine->needList, Order("1", AIOrder::kNoOrder, Hex(), 0));
     }
     // The line of the current order's position and the cursor.

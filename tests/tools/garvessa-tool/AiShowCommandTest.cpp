@@ -39,6 +39,8 @@ protected:
         engine->orderBook.ReplaceBack(order);
         order.organisation = engine->orderOfBattle.FindItemByPath("1");
         order.SetOrder(AIOrder::kNoOrder, -1, -1, 0);
+        // The planning of the side to move queued its own; one is left.
+        ListClear(engine->needList);
         ListAppend(engine->needList, order);
         home.Write(relative, testing_support::SaveText(*engine));
     }
