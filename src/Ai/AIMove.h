@@ -8,7 +8,9 @@
 #include "common/addons/lib/CharString.h"
 #include "common/addons/lib/List.h"
 #include "src/Ai/AIFire.h"
+#include "src/Base/Direction.h"
 #include "src/Base/Hex.h"
+#include "src/Units/UnitSelection.h"
 
 class AIMove : public AIFire {
 public:
@@ -54,7 +56,99 @@ public:
     // Run after an action that set up opportunity fire; installed by the shell.
     std::function<void()> opportunityFireCallback;
 
+    // ---- The unit-level decisions ----
+    // Each acting test performs one rules command or move, writes the step
+    // message, fills `hexes` and answers true; otherwise it changes nothing
+    // (a limbering of the artillery move test aside) and answers false.
+
+    // The per-unit chain of the area sweep for the unit at the 1-based stack
+    // position of `hex`: leader move, exit, objective step, cavalry pull-back,
+    // artillery move, artillery support, deploying in contact, skirmisher
+    // detachment move, facing, supply wagon, breastworks.
+    bool UnitDecisionChain(const Hex& hex, int position, List<Hex>& hexes);
+    // A far goal is drawn a quarter of the way back toward `start` until it
+    // lies within `limit`, then onto the nearest road hex within 10.
+    Hex AdjustDestination(const Hex& start, const Hex& goal, int limit) const;
+    // The orders of the hex's units take in the hex (not under "Manual
+    // Defensive Fire").
+    void WidenHex(const Hex& hex);
+    // Half the weapon's range plus one when that exceeds 3, else the range.
+    int EngagementRange(const UnitState& unit) const;
+    // How near the enemy a unit is led: the engagement range for artillery,
+    // parameter 6 plus 3 for mounted cavalry, parameter 6 for others.
+    int ApproachReach(const UnitState& unit) const;
+    // How near the enemy a leader keeps, by parameter 6 and his command radius.
+    int SafeDistance(const UnitState& leader) const;
+
+    // Moves of a selection. `goal` follows the hexes entered (a caller's
+    // way point goes in here); `option` is the formation option.
+    bool PathMove(const Hex& start, Hex& goal, UnitSelection& selection, int reach, bool option,
+                  List<Hex>& hexes);
+    // Steps away from the enemy until farther than `reach`.
+    bool WithdrawalMove(UnitSelection& selection, int reach, bool faceEnemy, List<Hex>& hexes);
+    bool LeaderMove(const Hex& hex, int position, List<Hex>& hexes);
+    bool LeaderPathMove(const Hex& start, int position, const Hex& goal, List<Hex>& hexes);
+    // A routed unit near the enemy falls back with its formation's routed units.
+    bool RoutMove(const Hex& hex, int position, List<Hex>& hexes);
+    bool ArtillerySupportMove(const Hex& hex, int position, List<Hex>& hexes);
+    bool ArtilleryMoveTest(const Hex& hex, int position, List<Hex>& hexes);
+    bool SupplyWagonMove(const Hex& hex, int position, List<Hex>& hexes);
+    // The step from `from` to `to` would lead cavalry into danger or through
+    // an obstruction.
+    bool CavalryStepTest(const Hex& from, const Hex& to, const UnitSelection& selection,
+                         bool obstruction);
+
+    // Facing: the test of a direction at a hex, the better facing (None when
+    // none), the turns that reach it, the unit's facing change, and turning
+    // a selection toward the enemy.
+    bool FacingTest(const Hex& hex, Direction facing) const;
+    Direction ChooseFacing(const Hex& hex, Direction facing) const;
+    bool TurnToFacing(UnitSelection& selection, Direction from, Direction to);
+    bool FacingChange(const Hex& hex, int position, List<Hex>& hexes);
+    bool TurnToFaceEnemy(UnitSelection& selection, List<Hex>& hexes);
+
+    // The whole-map housekeeping tests, in the sweep's order, for a hex of
+    // the side to move.
+    bool IsThreatenedByCavalry(const Hex& hex);
+    bool SquareOrExtendedLineTest(const Hex& hex, List<Hex>& hexes);
+    bool FormationChangeTest(const Hex& hex, List<Hex>& hexes);
+    bool UnlimberTest(const Hex& hex, List<Hex>& hexes);
+    bool ArtilleryToBackTest(const Hex& hex, List<Hex>& hexes);
+    bool SkirmishersToFrontTest(const Hex& hex, List<Hex>& hexes);
+    bool LeaderMovesTest(const Hex& hex, List<Hex>& hexes);
+
+    // The hex of the nearest commanding leader related to the mover (mode 3
+    // Division, 4 Brigade); (-1, -1) when none.
+    Hex NearestRelatedHex(const Hex& start, const UnitState& mover, int mode);
+
+    // Built with the order moves; until then they answer false.
+    // Recalls a hex's detachments; `parentMoved` is set from the area sweeps.
+    bool RecallSkirmishers(const Hex& hex, bool parentMoved, List<Hex>& hexes);
+    // The detachment at the stack position of the scan cursor hex screens ahead.
+    bool ScreenMove(int position, List<Hex>& hexes);
+    // The unit is kept where it stands.
+    bool MustHold(const UnitState& unit, const Hex& hex);
+    // The order's units move as a march rather than into line.
+    bool IsMarching(const AIOrder& order);
+    // ---- end of the unit-level decisions ----
+
 protected:
+    // ---- Helpers of the unit-level decisions ----
+    // The order flag bit that tells the order's way crosses water or a creek.
+    static constexpr int kCrossingBit = AIOrder::kArrived;
+    // The centre of the enemy hexes with a steady combat unit within
+    // parameter 6; (-1, -1) when none.
+    Hex EnemyCentreNear(const Hex& hex) const;
+    // What it costs the nearest enemy mounted cavalry within `reach` to
+    // reach the hex, at least `distance`; INT_MAX when it cannot.
+    int CavalryReachCost(const Hex& hex, int reach, int distance);
+    bool AnySelectedOrderCrossing(const UnitSelection& selection) const;
+    bool IsRelatedLeader(const UnitState& leader, const UnitState& mover, int mode) const;
+    // A hex of the side within the leader's command radius holds a ranged
+    // non-artillery unit of his formation.
+    bool LeaderHasRangedUnitsNear(const Hex& hex, const UnitState& leader);
+    // ---- end of the helpers of the unit-level decisions ----
+
     // Every hex to none and the commander-hex mode to 0.
     void ResetMoveHexes();
     void SetSweepFlags();

@@ -219,7 +219,7 @@ int Count::MoveCost(const UnitState& unit, const Hex& hex, Direction d, int move
     case kInfantry: {
         const int cost =
             column ? ColumnInfantryCost(hex, d, movers, load) : LineInfantryCost(unit, hex, d);
-        return (unit.flags2 & UnitFlag::AIMoving2) != 0 ? cost * 3 : cost;
+        return (unit.flags2 & UnitFlag::MovingMark2) != 0 ? cost * 3 : cost;
     }
     case kArtillery:
         return column ? ArtilleryCost(hex, d, movers, load) : 0;

@@ -126,9 +126,9 @@ const UnitState* Move::HighestEchelonInHex(const Hex& hex) const {
 void Move::SetMovingMark(const UnitSelection& selection, bool on) {
     for (UnitState* unit : SelectedUnits(selection)) {
         if (on) {
-            unit->flags2 |= UnitFlag::AIMoving2;
+            unit->flags2 |= UnitFlag::MovingMark2;
         } else {
-            unit->flags2 &= ~UnitFlag::AIMoving2;
+            unit->flags2 &= ~UnitFlag::MovingMark2;
         }
     }
 }

@@ -43,6 +43,11 @@ constexpr std::uint32_t BoatBorne = 0x80000000;
 
 // Bits of flags2.
 constexpr std::uint32_t PushedBack2 = 0x1;
-constexpr std::uint32_t AIMoving2 = 0x4;
+// A selection being moved by one command (a push-back step, an A/I move):
+// infantry pays triple under it.
+constexpr std::uint32_t MovingMark2 = 0x4;
 constexpr std::uint32_t NewDisorder2 = 0x8;
+// The computer opponent found no way forward for the unit this phase and
+// passes it over; no rule reads it.
+constexpr std::uint32_t AIPassedOver2 = 0x10;
 } // namespace UnitFlag

@@ -225,7 +225,8 @@ bool Units::StepPhase(int firstSide, int minutes) {
                     unit.flags |= UnitFlag::ActiveLastTurn;
                     unit.value20 = 0;
                 }
-                unit.flags2 &= ~(UnitFlag::PushedBack2 | UnitFlag::AIMoving2);
+                unit.flags2 &=
+                    ~(UnitFlag::PushedBack2 | UnitFlag::MovingMark2 | UnitFlag::AIPassedOver2);
             }
         }
     }

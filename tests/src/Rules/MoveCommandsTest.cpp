@@ -388,10 +388,10 @@ TEST_F(MoveCommandsTest, TheHighestEchelonAndTheMovingMark) {
         << "a crowded hex is searched to its last unit";
     const UnitSelection selection = Selection(2, 2, {1, 3});
     engine->SetMovingMark(selection, true);
-    EXPECT_TRUE((Unit(2, 2, 1).flags2 & UnitFlag::AIMoving2) != 0);
-    EXPECT_FALSE((Unit(2, 2, 2).flags2 & UnitFlag::AIMoving2) != 0);
+    EXPECT_TRUE((Unit(2, 2, 1).flags2 & UnitFlag::MovingMark2) != 0);
+    EXPECT_FALSE((Unit(2, 2, 2).flags2 & UnitFlag::MovingMark2) != 0);
     engine->SetMovingMark(selection, false);
-    EXPECT_FALSE((Unit(2, 2, 3).flags2 & UnitFlag::AIMoving2) != 0);
+    EXPECT_FALSE((Unit(2, 2, 3).flags2 & UnitFlag::MovingMark2) != 0);
 }
 
 } // namespace

@@ -229,7 +229,7 @@ TEST_F(MoveCostTest, ByUnitKindAndFormation) {
     line.facing = Direction::Up;
     EXPECT_EQ(engine->MoveCost(line, a, Direction::Down, 1, false, 50), 3 + 2) << "rear move";
     EXPECT_EQ(engine->MoveCost(line, a, Direction::Up, 1, false, 50), 3);
-    line.flags2 |= UnitFlag::AIMoving2;
+    line.flags2 |= UnitFlag::MovingMark2;
     EXPECT_EQ(engine->MoveCost(line, a, Direction::Up, 1, false, 50), 9) << "moving mark";
 
     UnitState& horse = Place(*engine, "1.8", 2, 2);

@@ -587,7 +587,7 @@ TEST_F(RetreatTest, FormedTroopsMayPushBackSkirmishersThatHaveAHex) {
     const std::string before = SaveText(*engine);
     EXPECT_TRUE(engine->MoveWithPushBack(from, to, selection)) << engine->LastMessage().c_str();
     EXPECT_EQ(SaveText(*engine), before) << "the checks change nothing";
-    EXPECT_EQ(Unit(from.x, from.y, 1).flags2 & UnitFlag::AIMoving2, 0u);
+    EXPECT_EQ(Unit(from.x, from.y, 1).flags2 & UnitFlag::MovingMark2, 0u);
     UnitSelection moving = selection;
     EXPECT_EQ(engine->MoveUnitsResult(from, moving, to, report),
               "Cannot push back skirmishers with auto moves");

@@ -259,7 +259,9 @@ TEST_F(UnitsTest, StepPhaseClearsTheFlagsEachNewPhaseStartsWithout) {
     for (const Step& s : steps) {
         french.flags = british.flags = all;
         french.value20 = 3;
-        french.flags2 = UnitFlag::PushedBack2 | UnitFlag::AIMoving2 | UnitFlag::NewDisorder2;
+        const std::uint32_t marks =
+            UnitFlag::PushedBack2 | UnitFlag::MovingMark2 | UnitFlag::AIPassedOver2;
+        french.flags2 = marks | UnitFlag::NewDisorder2;
         ASSERT_TRUE(engine->StepPhase(0, 20));
         EXPECT_EQ(engine->side, s.side);
         EXPECT_EQ(engine->phase, s.phase);
@@ -267,9 +269,8 @@ TEST_F(UnitsTest, StepPhaseClearsTheFlagsEachNewPhaseStartsWithout) {
         EXPECT_EQ(french.flags, s.frenchFlags | turnMark) << "phase " << s.phase;
         EXPECT_EQ(british.flags, s.britishFlags) << "phase " << s.phase;
         EXPECT_EQ(french.value20, s.phase == 0 ? 0 : 3);
-        EXPECT_EQ(french.flags2, s.phase == 0 ? UnitFlag::NewDisorder2
-                                              : UnitFlag::PushedBack2 | UnitFlag::AIMoving2 |
-                                                    UnitFlag::NewDisorder2);
+        EXPECT_EQ(french.flags2,
+                  s.phase == 0 ? UnitFlag::NewDisorder2 : marks | UnitFlag::NewDisorder2);
     }
 }
 
