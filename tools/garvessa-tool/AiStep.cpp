@@ -56,6 +56,36 @@ bool MeleeAction(Control& engine) {
     return true;
 }
 
+// The shell's report loop: each pending opportunity fire resolved and shown,
+// then the next one looked for.
+void ReportOpportunityFire(Control& engine) {
+    const Hex target = engine.tripTargetHex;
+    while (engine.HasTripFire()) {
+        const Hex firing = engine.tripFiringHex;
+        const CharString report = engine.ResolveTripFire();
+        std::cout << Line("! ", report, &firing, 1) << '\n';
+        engine.FindTripFire(target);
+    }
+}
+
+// One fire chosen and resolved, with its firing and target hexes; false when
+// none is left.
+bool FireAction(Control& engine) {
+    Hex firing, target;
+    int position = 0;
+    const CharString message = engine.NextFire(firing, target, position, false);
+    if (message.Length() == 0) {
+        return false;
+    }
+    const Hex chosen[] = {firing, target};
+    std::cout << Line("> ", message, chosen, 2) << '\n';
+    Hex firedFrom, firedAt;
+    const CharString report = engine.ResolveFire(firedFrom, firedAt);
+    const Hex resolved[] = {firedFrom, firedAt};
+    std::cout << Line("= ", report, resolved, 2) << '\n';
+    return true;
+}
+
 // One move, with the hexes it went through.
 bool MoveAction(Control& engine) {
     List<Hex> hexes;
@@ -75,7 +105,7 @@ bool Action(Control& engine, StepKind kind) {
     case StepKind::Movement:
         return MoveAction(engine);
     case StepKind::Fire:
-        break;
+        return FireAction(engine);
     }
     return false;
 }
@@ -107,6 +137,7 @@ int Step(Session& session) {
     }
     PlanPhase(engine);
     const StepKind kind = StepKindOf(engine);
+    engine.opportunityFireCallback = [&engine] { ReportOpportunityFire(engine); };
     std::uint32_t actions = 0;
     bool stopped = false;
     for (;;) {
@@ -116,6 +147,7 @@ int Step(Session& session) {
         }
         ++actions;
     }
+    engine.opportunityFireCallback = nullptr;
     std::cout << (stopped ? "stopped" : "end") << '\n';
     const auto save = session.options.find("--save");
     if (save != session.options.end()) {
