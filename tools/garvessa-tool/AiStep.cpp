@@ -3,6 +3,7 @@
 // resolution printed on one line.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "AiCommand.h"
 #include "BattleFiles.h"
@@ -55,12 +56,25 @@ bool MeleeAction(Control& engine) {
     return true;
 }
 
+// One move, with the hexes it went through.
+bool MoveAction(Control& engine) {
+    List<Hex> hexes;
+    const CharString message = engine.NextMoveAction(hexes);
+    if (message.Length() == 0) {
+        return false;
+    }
+    const std::vector<Hex> path(hexes.begin(), hexes.end());
+    std::cout << Line("> ", message, path.data(), static_cast<int>(path.size())) << '\n';
+    return true;
+}
+
 bool Action(Control& engine, StepKind kind) {
     switch (kind) {
     case StepKind::Melee:
         return MeleeAction(engine);
-    case StepKind::Fire:
     case StepKind::Movement:
+        return MoveAction(engine);
+    case StepKind::Fire:
         break;
     }
     return false;

@@ -104,12 +104,21 @@ TEST_F(AiStepCommandTest, TheSavedBattleLoadsBack) {
     EXPECT_EQ(Step(InHome("Saves/after.btl")).out, "end\n");
 }
 
-TEST_F(AiStepCommandTest, AMovementPhaseEndsAtOnce) {
+TEST_F(AiStepCommandTest, AMovementPhaseRunsTheMovementStep) {
     const std::string movement =
         testing_support::Replaced(testing_support::AiDataText("Scenarios/melee.scn"),
                                   "1811 6 17 10 0 0 3 1 8", "1811 6 17 10 0 0 0 1 8");
     WriteOrderedBattle("Saves/moving.btl", movement);
-    EXPECT_EQ(Step(InHome("Saves/moving.btl")).out, "end\n");
+    const ToolRun run = Step(InHome("Saves/moving.btl") + " --seed 4");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "end");
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].rfind("> ", 0), 0u) << lines[i];
+        EXPECT_NE(lines[i].find(" @"), std::string::npos) << lines[i];
+    }
+    EXPECT_EQ(Step(InHome("Saves/moving.btl") + " --seed 4").out, run.out);
 }
 
 TEST_F(AiStepCommandTest, BadArgumentsFail) {
