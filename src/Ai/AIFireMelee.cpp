@@ -2,6 +2,10 @@
 #include "src/Ai/AIFire.h"
 
 bool AIFire::WouldMelee(const Item* organisation) {
-    (void)organisation;
-    return false;
+    if (!TryFromHex(organisation, false)) {
+        return false;
+    }
+    // Only asked: the declaration is taken back for the Melee Phase.
+    Melee::Reset();
+    return true;
 }

@@ -292,14 +292,16 @@ TEST_F(AIFireTest, NoWindowSearchAtNight) {
     for (const Case& c : cases) {
         ListClear(engine->stacks(from.x, from.y));
         ListClear(engine->stacks(5, 5));
-        PutFacing(*engine, "1.2", from.x, from.y, Up, c.acted ? UnitFlag::Acted : 0);
+        // Skirmishers, who never stay for a melee.
+        PutFacing(*engine, "1.4", from.x, from.y, Up,
+                  UnitFlag::Skirmisher | (c.acted ? UnitFlag::Acted : 0));
         PutFacing(*engine, "3.4", 5, 5, Down);
         engine->orderBook.ClearSide(0);
         Order("1", HexRect{5, 5, 6, 6});
         SetClock(*engine, c.hour, 0);
         ASSERT_EQ(engine->IsNight(), c.hour == 1);
         engine->StartFirstOrder();
-        EXPECT_EQ(Next(), c.fires ? "Firing unit at (5, 6)\n    1er Ligne\nTarget unit at (5, "
+        EXPECT_EQ(Next(), c.fires ? "Firing unit at (5, 6)\n    Voltigeurs\nTarget unit at (5, "
                                     "5)\n    Royals"
                                   : "")
             << "hour " << c.hour << (c.acted ? " acted" : "");
@@ -312,7 +314,7 @@ TEST_F(AIFireTest, NoWindowSearchAtNight) {
 TEST_F(AIFireTest, NextFireWalksEveryOrderToTheEmptyText) {
     PutFacing(*engine, "1.2", 1, 10, Up);
     PutFacing(*engine, "1.3", 8, 6, Up);
-    PutFacing(*engine, "3.4", 8, 5, Down);
+    PutFacing(*engine, "3.4", 8, 4, Down);
     AIOrderBook::Node* first = Order("1", HexRect{1, 2, 9, 10});
     Order("2", HexRect{0, 0, 0, 0});
     Order("1", HexRect{7, 9, 5, 7});
@@ -322,9 +324,9 @@ TEST_F(AIFireTest, NextFireWalksEveryOrderToTheEmptyText) {
     Hex firing, target;
     int position = 0;
     const std::string message(engine->NextFire(firing, target, position, false).View());
-    EXPECT_EQ(message, "Firing unit at (8, 6)\n    2e Ligne\nTarget unit at (8, 5)\n    Royals");
+    EXPECT_EQ(message, "Firing unit at (8, 6)\n    2e Ligne\nTarget unit at (8, 4)\n    Royals");
     EXPECT_EQ(firing, Hex(8, 6));
-    EXPECT_EQ(target, Hex(8, 5));
+    EXPECT_EQ(target, Hex(8, 4));
     EXPECT_EQ(engine->firingHex, firing) << "published to the rules layer";
     EXPECT_EQ(engine->targetUnit.item, Record(*engine, "3.4"));
     EXPECT_EQ(engine->fireTargetNumber, 1);
@@ -369,14 +371,42 @@ TEST(AIFireOrderTest, OrderTargetFirstThenTheWindowAtTheCursor) {
     Clock::UseSystemClock();
 }
 
+// A battalion that would win a melee next to it holds its fire for the Melee
+// Phase (no declaration stays behind); in defensive fire there is no such
+// question, and skirmishers never stay.
+TEST_F(AIFireTest, OffensiveSearchKeepsUnitsThatWouldMelee) {
+    const Hex from{5, 6};
+    struct Case {
+        int phase;
+        std::uint32_t flags;
+        bool fires;
+    };
+    const Case cases[] = {{2, 0, false}, {1, 0, true}, {2, UnitFlag::Skirmisher, true}};
+    for (const Case& c : cases) {
+        ListClear(engine->stacks(from.x, from.y));
+        ListClear(engine->stacks(5, 5));
+        PutFacing(*engine, "1.2", from.x, from.y, Up, c.flags);
+        PutFacing(*engine, "4", 5, 5, Down); // wagons alone: nothing defends them
+        engine->headerWords[2] = 2;          // side 0 may fire at supply
+        SetTurn(*engine, 0, c.phase);
+        engine->orderBook.ClearSide(0);
+        Order("1", HexRect{5, 5, 6, 6});
+        engine->StartFirstOrder();
+        EXPECT_EQ(Next().empty(), !c.fires) << "phase " << c.phase << " flags " << c.flags;
+        for (const UnitState& unit : engine->stacks(from.x, from.y)) {
+            EXPECT_FALSE(unit.Has(UnitFlag::DeclaredMelee));
+        }
+    }
+}
+
 TEST_F(AIFireTest, FogOfWarLeavesTheNamesOut) {
     PutFacing(*engine, "1.2", 5, 6, Up);
-    PutFacing(*engine, "3.4", 5, 5, Down);
+    PutFacing(*engine, "3.4", 5, 4, Down);
     engine->SetAutomatic(0, true);
     engine->orderBook.ClearSide(0);
     engine->orderBook.current = Order("1", HexRect{5, 5, 6, 6});
     engine->StartScan();
-    EXPECT_EQ(Next(), "Firing unit at (5, 6)\nTarget unit at (5, 5)\n");
+    EXPECT_EQ(Next(), "Firing unit at (5, 6)\nTarget unit at (5, 4)\n");
 }
 
 // Small companies, so that a stack of them all stands in the front.
