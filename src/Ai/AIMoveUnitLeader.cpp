@@ -1,6 +1,7 @@
 // Leaders: staying with their units, joining them, keeping clear of the enemy.
 #include "src/Ai/AIMove.h"
 #include "src/Ai/SeededTie.h"
+#include "src/Units/CompoundItem.h"
 #include "src/Units/Item.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/HexGeometry.h"
@@ -114,7 +115,7 @@ bool AIMove::LeaderPathMove(const Hex& start, int position, const Hex& goal, Lis
     if (FindFastPath(start, goal, selection.positions, 1, path, true, kPathLimit) < 1) {
         return false;
     }
-    const Hex last = ListAt(path, ListCount(path) - 1)->value;
+    const Hex last = ListAt(path, 0)->value; // 0 names the last node
     const UnitState* holder = FirstCrewedUnit(last.x, last.y);
     if (last == start || holder == nullptr ||
         UnitRole::SideOf(*holder) != UnitRole::SideOf(*leader)) {

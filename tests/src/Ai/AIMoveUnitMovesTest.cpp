@@ -227,8 +227,8 @@ TEST_F(AIMoveUnitMovesTest, SpottedArtillerySeeingTheEnemyInRangeUnlimbers) {
         bool spotted;
         bool acts;
     } const cases[] = {
-        {"spotted, enemy in range", 5, true, true},
-        {"unspotted", 5, false, false},
+        {"spotted, enemy in range", 4, true, true},
+        {"unspotted", 4, false, false},
         {"enemy out of range", 15, true, false},
     };
     for (const Case& c : cases) {
@@ -260,7 +260,9 @@ TEST_F(AIMoveUnitMovesTest, InfantryGivesTheGunsTheBackAndSkirmishersTheFront) {
     EXPECT_FALSE(engine->ArtilleryToBackTest(Hex(2, 2), hexes)) << "the guns are on top now";
 
     Place(*engine, "1.2", 4, 4);
-    Place(*engine, "1.5", 4, 4).flags |= UnitFlag::Skirmisher;
+    UnitState& screen = Place(*engine, "1.5", 4, 4);
+    screen.flags |= UnitFlag::Skirmisher;
+    screen.strength = 100; // within an eighth of the stacking limit
     ListClear(hexes);
     ASSERT_TRUE(engine->SkirmishersToFrontTest(Hex(4, 4), hexes));
     EXPECT_TRUE(StartsWith(engine->stepMessage, "Unit moves to front"));
