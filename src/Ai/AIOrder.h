@@ -24,6 +24,9 @@ public:
     // Bits of flags.
     static constexpr int kWeak = 0x1;
     static constexpr int kArrived = 0x2;
+    // The same bit as the movement step reads it: the way to the destination
+    // crosses water or a creek, so the order marches rather than deploys.
+    static constexpr int kCrossing = kArrived;
     // Effective strength below this share of the full strength is weak.
     static constexpr double kWeakShare = 0.66;
 

@@ -110,8 +110,9 @@ public:
     // The hex a worn-out organisation at `from` falls back to; false when
     // no neighbour lies farther from the enemy.
     bool FallBackHex(const Hex& from, Hex& to) const;
-    // A chosen leader of the organisation's side commands the order of the
-    // organisation or of one above it.
+    // A chosen leader of the organisation's side commands the order of an
+    // organisation above it (the organisation's own order is the person's to
+    // give when Need stops at it).
     bool UnderChosenLeader(const Item* organisation) const;
 
     // The leaders whose organisations the person commands, per side.

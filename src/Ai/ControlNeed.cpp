@@ -1,6 +1,6 @@
 // The need list worked one organisation at a time: expansion, scripts, the
 // stop at a chosen leader, distribution and placing.
-#include <algorithm>
+#include <vector>
 
 #include "src/Ai/Control.h"
 #include "src/Units/CompoundItem.h"
@@ -40,13 +40,22 @@ void Control::ExpandNeed(const AIOrder& order, List<AIOrder>& scratch, bool& cha
     const AIOrderBook::Node* stored = orderBook.Find(organisation);
     changed = stored == nullptr || stored->value.kind != order.kind ||
               stored->value.target != order.target;
-    orderBook.CollectChildren(organisation, scratch);
+    // The stored orders first, then the new ones, each in the order of the
+    // children; a lookup per child keeps a wide formation linear.
     const auto& formation = static_cast<const CompoundItem&>(*organisation);
+    std::vector<Item*> unordered;
     for (int i = 0; i < formation.ChildCount(); ++i) {
         Item* child = formation.Child(i);
-        if (child == nullptr || !child->IsFormation() || orderBook.Find(child) != nullptr) {
+        if (child == nullptr || !child->IsFormation()) {
             continue;
         }
+        if (const AIOrderBook::Node* node = orderBook.Find(child)) {
+            ListAppend(scratch, node->value);
+        } else {
+            unordered.push_back(child);
+        }
+    }
+    for (Item* child : unordered) {
         const OrgSummary& summary = orderBook.SummaryFor(child);
         ListAppend(scratch, AIOrder(child, AIOrder::kNoOrder, Hex(), summary.extent,
                                     summary.commander, summary.commanderHex, 0));

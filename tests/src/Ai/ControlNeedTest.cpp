@@ -9,58 +9,22 @@
 #include <vector>
 
 #include "src/Ai/Control.h"
+#include "src/Units/ObjectiveRecord.h"
 #include "src/Units/UnitFlag.h"
+#include "src/Units/UnitStack.h"
 #include "src/util/HexGeometry.h"
+#include "tests/support/PlanBattle.h"
 #include "tests/support/SmallBattle.h"
 
 using namespace testing_support;
 
 namespace {
 
-// French (side 0): corps 1 (1.1 Vidal) with divisions 1.2 (1.2.1 Aubert;
-// brigades 1.2.2, 1.2.3) and 1.3 (1.3.1 Duval; brigades 1.3.2, 1.3.3
-// hussars). Each brigade: leader .1, unit .2. British (side 1): brigade 2.
-const char* const kCorps = "2\n"
-                           "French C 1er Corps\n"
-                           "\tBegin\n"
-                           "\tL 5 4 0 Marechal Vidal\n"
-                           "\tD 1re Division\n"
-                           "\t\tBegin\n"
-                           "\t\tL 4 4 0 General Aubert\n"
-                           "\t\tB 1re Brigade\n"
-                           "\t\t\tBegin\n"
-                           "\t\t\tL 3 3 0 General Briand\n"
-                           "\t\t\tU 600 4 I M 0 0 1er Ligne\n"
-                           "\t\t\tEnd\n"
-                           "\t\tB 2e Brigade\n"
-                           "\t\t\tBegin\n"
-                           "\t\t\tL 3 3 0 General Roux\n"
-                           "\t\t\tU 500 4 I M 0 0 2e Ligne\n"
-                           "\t\t\tEnd\n"
-                           "\t\tEnd\n"
-                           "\tD 2e Division\n"
-                           "\t\tBegin\n"
-                           "\t\tL 4 4 0 General Duval\n"
-                           "\t\tB 3e Brigade\n"
-                           "\t\t\tBegin\n"
-                           "\t\t\tL 3 3 0 General Lenoir\n"
-                           "\t\t\tU 600 4 I M 0 0 3e Ligne\n"
-                           "\t\t\tEnd\n"
-                           "\t\tB 4e Brigade\n"
-                           "\t\t\tBegin\n"
-                           "\t\t\tL 3 3 0 General Colbert\n"
-                           "\t\t\tU 400 3 H S 0 0 2e Hussards\n"
-                           "\t\t\tEnd\n"
-                           "\t\tEnd\n"
-                           "\tEnd\n"
-                           "British B Guards Brigade\n"
-                           "\tBegin\n"
-                           "\tL 4 5 0 General Hale\n"
-                           "\tU 700 5 G M 0 0 Coldstream\n"
-                           "\tEnd\n";
-
 const char* const kFormations[] = {"1", "1.2", "1.3", "1.2.2", "1.2.3", "1.3.2", "1.3.3"};
 
+// The plan battle's corps (1: divisions 1.2 and 1.3 of two brigades each),
+// each brigade here its leader (.1) and one unit (.2), against one British
+// unit, on a map of its own.
 class ControlNeedTest : public ::testing::Test {
 protected:
     ControlNeedTest() {
@@ -78,7 +42,7 @@ protected:
             Place(*engine, (std::string(b.path) + ".2").c_str(), b.x, b.y);
         }
         Place(*engine, "2.1", 16, 10);
-        Place(*engine, "2.2", 16, 10);
+        Place(*engine, "2.2.2", 16, 10);
         Refresh();
     }
 
@@ -113,7 +77,7 @@ protected:
         return all;
     }
 
-    std::unique_ptr<Control> engine = MakeSmallBattle(20, 20, kCorps);
+    std::unique_ptr<Control> engine = MakeSmallBattle(20, 20, kPlanOrderOfBattle);
     AIOrder order;
     List<AIOrder> scratch;
 };
@@ -138,6 +102,9 @@ TEST_F(ControlNeedTest, WorksTheTreeDownToEveryFormation) {
 TEST_F(ControlNeedTest, StopsAtAChosenLeaderUntilTheOrderIsPlaced) {
     ListAppend(engine->chosenLeaders[0], nullptr); // a leader path that named no record
     ListAppend(engine->chosenLeaders[0], R("1.2.1"));
+    AIOrder held = NoOrder("1.2.3");
+    held.SetOrder(AIOrder::kAttack, 12, 9, 0);
+    engine->orderBook.ReplaceBack(held);
     ListAppend(engine->needList, NoOrder("1"));
     engine->mover.cacheReset = false;
 
@@ -145,11 +112,13 @@ TEST_F(ControlNeedTest, StopsAtAChosenLeaderUntilTheOrderIsPlaced) {
     EXPECT_EQ(order.organisation, R("1.2"));
     EXPECT_EQ(engine->needList.begin()->organisation, R("1.2"));
     EXPECT_TRUE(engine->mover.cacheReset);
-    std::set<const Item*> expanded;
+    // The stored order of a subordinate first, then a new one for each other.
+    std::vector<std::pair<const Item*, int>> expanded;
     for (const AIOrder& o : scratch) {
-        expanded.insert(o.organisation);
+        expanded.emplace_back(o.organisation, o.kind);
     }
-    EXPECT_EQ(expanded, (std::set<const Item*>{R("1.2.2"), R("1.2.3")}));
+    EXPECT_EQ(expanded, (std::vector<std::pair<const Item*, int>>{
+                            {R("1.2.3"), AIOrder::kAttack}, {R("1.2.2"), AIOrder::kNoOrder}}));
 
     // Asked again before the person answers, it stops at the same place.
     ASSERT_TRUE(engine->Need(order, scratch));
@@ -267,6 +236,82 @@ TEST_F(ControlNeedTest, ScriptOrdersApplyAtTheirDateAndAreUsedUp) {
     }
 }
 
+// An arrived organisation that holds an order other than "No Order" keeps
+// it, moved to the back of the list, and the list's first order is current.
+TEST_F(ControlNeedTest, AnArrivedOrganisationKeepsItsOrderAtTheBack) {
+    UnitStack group;
+    group.hex = Hex(0, 10);
+    ListAppend(group.units, UnitState(R("1.3.3.2")));
+    ListAppend(engine->arrived[0], group);
+    ListClear(engine->stacks(4, 13));
+    Refresh();
+    AIOrder arrived = NoOrder("1.3.3");
+    arrived.SetOrder(AIOrder::kAttack, 12, 12, 0);
+    engine->orderBook.ReplaceBack(arrived);
+    engine->orderBook.ReplaceBack(NoOrder("1.2.2"));
+
+    EXPECT_FALSE(engine->Need(order, scratch));
+
+    std::vector<const Item*> stored;
+    for (const AIOrder& o : engine->orderBook.Orders(0)) {
+        stored.push_back(o.organisation);
+    }
+    EXPECT_EQ(stored, (std::vector<const Item*>{R("1.2.2"), R("1.3.3")}));
+    EXPECT_EQ(Stored("1.3.3")->kind, AIOrder::kAttack);
+    EXPECT_EQ(Stored("1.3.3")->target, Hex(12, 12));
+    EXPECT_EQ(engine->CurrentOrder(), &ListAt(engine->orderBook.Orders(0), 1)->value);
+}
+
+// An arrived organisation without an order defends the side's objective
+// that the defend pick gives, else attacks the weighted pick, and the
+// objective's score grows by its effective strength.
+TEST_F(ControlNeedTest, AnArrivedOrganisationWithoutOrdersTakesAnObjective) {
+    struct Case {
+        const char* name;
+        int ownerForce; // of the one objective, at (6, 10); -1: none
+        int kind;       // -1: no order
+    };
+    const Case cases[] = {
+        {"its own side's objective", 1, AIOrder::kDefend},
+        {"only the enemy's objective", 0, AIOrder::kAttack},
+        {"no objective", -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine->orderBook.ClearSide(0);
+        ListClear(engine->arrived[0]);
+        ListClear(engine->stacks(4, 13));
+        engine->objectives(6, 10) = ObjectiveRecord{};
+        if (c.ownerForce >= 0) {
+            engine->objectives(6, 10) = ObjectiveRecord{50, c.ownerForce, 0};
+        }
+        SetTurn(*engine, 0, 1);
+        UnitStack group;
+        group.hex = Hex(0, 10);
+        ListAppend(group.units, UnitState(R("1.3.3.2")));
+        ListAppend(engine->arrived[0], group);
+        Refresh();
+        engine->RebuildObjectives(0);
+        const int before =
+            engine->objectiveList.IsEmpty() ? 0 : engine->objectiveList.begin()->score;
+
+        EXPECT_FALSE(engine->Need(order, scratch));
+
+        const AIOrder* arrived = Stored("1.3.3");
+        if (c.kind < 0) {
+            EXPECT_EQ(arrived, nullptr);
+            continue;
+        }
+        ASSERT_NE(arrived, nullptr);
+        EXPECT_EQ(arrived->kind, c.kind);
+        EXPECT_EQ(arrived->target, Hex(6, 10));
+        EXPECT_EQ(arrived->sequence, 0);
+        EXPECT_EQ(engine->objectiveList.begin()->score,
+                  before + engine->orderBook.SummaryFor(R("1.3.3")).effective);
+        EXPECT_EQ(engine->CurrentOrder(), arrived) << "its list's only order is current";
+    }
+}
+
 // Within the fall-back distance a worn-out Division or Brigade gets a target
 // as far from the enemy as the search reaches; the others keep their orders.
 TEST_F(ControlNeedTest, WornOutOrganisationsFallBack) {
@@ -299,14 +344,14 @@ TEST_F(ControlNeedTest, WornOutOrganisationsFallBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto battle = MakeSmallBattle(20, 20, kCorps);
+        auto battle = MakeSmallBattle(20, 20, kPlanOrderOfBattle);
         SetTurn(*battle, 0, 1);
         Place(*battle, "1.2.2.1", 8, 10);
         UnitState& unit = Place(*battle, "1.2.2.2", 8, 10);
         unit.strength = c.strength;
         unit.flags |= c.flags;
         unit.value16 = c.fatigue;
-        Place(*battle, "2.2", c.enemyX, 10);
+        Place(*battle, "2.2.2", c.enemyX, 10);
         if (c.chosen) {
             ListAppend(battle->chosenLeaders[0], Record(*battle, "1.2.2.1"));
         }
@@ -344,10 +389,19 @@ TEST_F(ControlNeedTest, TheFallBackSearchClimbsAwayFromTheEnemy) {
     Hex again;
     ASSERT_TRUE(engine->FallBackHex(Hex(15, 10), again));
     EXPECT_EQ(again, to);
+    // Equal neighbours are drawn between: another cursor, another seed.
+    std::set<std::pair<int, int>> reached;
+    for (int y = 0; y < 20; ++y) {
+        engine->cursor = Hex(0, y);
+        ASSERT_TRUE(engine->FallBackHex(Hex(15, 10), again));
+        EXPECT_EQ(engine->EnemyDistance(again.x, again.y), 5);
+        reached.emplace(again.x, again.y);
+    }
+    EXPECT_GT(reached.size(), 1u);
 
-    auto pinned = MakeSmallBattle(3, 3, kCorps);
+    auto pinned = MakeSmallBattle(3, 3, kPlanOrderOfBattle);
     Place(*pinned, "1.2.2.2", 0, 0);
-    Place(*pinned, "2.2", 1, 1);
+    Place(*pinned, "2.2.2", 1, 1);
     pinned->RecomputeMaps();
     Hex none;
     EXPECT_FALSE(pinned->FallBackHex(Hex(0, 0), none));
