@@ -22,7 +22,12 @@ struct Subcommand {
     FileUse file = FileUse::Battle;
     std::vector<std::string> options;
     tool::ScenarioStart start;
+    std::vector<std::string> flags;
 };
+
+bool Names(const std::vector<std::string>& names, const std::string& word) {
+    return std::find(names.begin(), names.end(), word) != names.end();
+}
 
 std::map<std::string, Subcommand>& Subcommands() {
     static std::map<std::string, Subcommand> subcommands;
@@ -34,6 +39,9 @@ std::string SubcommandForm(const std::string& name, const Subcommand& sub) {
     form += sub.file == FileUse::Battle ? "FILE" : "[FILE]";
     for (const std::string& option : sub.options) {
         form += " [" + option + " VALUE]";
+    }
+    for (const std::string& flag : sub.flags) {
+        form += " [" + flag + "]";
     }
     return form + (sub.operands.empty() ? "" : " " + sub.operands);
 }
@@ -52,7 +60,7 @@ struct Parsed {
     tool::Args words; // FILE and the operands
 };
 
-// Options may stand anywhere after SUB; every one takes a value.
+// Options may stand anywhere after SUB; every one but the flags takes a value.
 bool ParseArguments(const tool::Args& args, const Subcommand& sub, Parsed& parsed,
                     std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -61,12 +69,16 @@ bool ParseArguments(const tool::Args& args, const Subcommand& sub, Parsed& parse
             parsed.words.push_back(word);
             continue;
         }
+        if (Names(sub.flags, word)) {
+            parsed.own[word] = std::string();
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = word + " needs a value";
             return false;
         }
         const std::string& value = args[++i];
-        if (std::find(sub.options.begin(), sub.options.end(), word) != sub.options.end()) {
+        if (Names(sub.options, word)) {
             parsed.own[word] = value;
         } else if (!tool::TakeBattleOption(word, value, parsed.battle, error)) {
             error = "unknown option " + word;
@@ -120,10 +132,10 @@ const tool::RegisterToolCommand registration(kCommand, Usage(), Run);
 
 RegisterSubcommand::RegisterSubcommand(std::string name, std::string operands, std::string about,
                                        SubcommandFn run, FileUse file,
-                                       std::vector<std::string> options,
-                                       tool::ScenarioStart start) {
-    Subcommands()[std::move(name)] = {std::move(operands), std::move(about), std::move(run), file,
-                                      std::move(options),  std::move(start)};
+                                       std::vector<std::string> options, tool::ScenarioStart start,
+                                       std::vector<std::string> flags) {
+    Subcommands()[std::move(name)] = {std::move(operands), std::move(about), std::move(run),  file,
+                                      std::move(options),  std::move(start), std::move(flags)};
     tool::SetUsage(kCommand, Usage());
 }
 

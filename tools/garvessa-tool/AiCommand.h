@@ -19,7 +19,8 @@ struct Session {
     Control& engine;
     std::string file; // empty when an optional FILE was left out
     tool::Args operands;
-    // The subcommand's own options, by name ("--kind"), with their values.
+    // The subcommand's own options, by name ("--kind"), with their values;
+    // a flag given stands with an empty value.
     std::map<std::string, std::string> options;
 };
 
@@ -33,10 +34,10 @@ enum class FileUse { Battle, OptionalOwn };
 struct RegisterSubcommand {
     // `operands` names what follows FILE; `about` is one line; `options` are
     // the subcommand's own options, each taking a value; `start` says how a
-    // scenario FILE is started.
+    // scenario FILE is started; `flags` are its own options that take none.
     RegisterSubcommand(std::string name, std::string operands, std::string about, SubcommandFn run,
                        FileUse file = FileUse::Battle, std::vector<std::string> options = {},
-                       tool::ScenarioStart start = {});
+                       tool::ScenarioStart start = {}, std::vector<std::string> flags = {});
 };
 
 // Fails with the subcommand's usage line.

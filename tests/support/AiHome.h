@@ -1,0 +1,20 @@
+#pragma once
+// A test home for the computer opponent's tools: the small battles of
+// tests/data/ai (Maps/Meadow.map, OOBs/Meadow.oob, Scenarios/melee.scn in the
+// Melee Phase, Scenarios/fire.scn in the Offensive Fire Phase) with the
+// bundled Data folder (parameters and A/I values) beside them.
+#include <string>
+
+#include "tests/support/TestHome.h"
+
+namespace testing_support {
+
+class AiHome : public TestHome {
+public:
+    AiHome();
+};
+
+// tests/data/ai/<relative> in the source tree, as text.
+std::string AiDataText(const std::string& relative);
+
+} // namespace testing_support
