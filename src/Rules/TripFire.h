@@ -45,6 +45,9 @@ public:
     // The battle's automatic-defensive-fire setting of the side for its
     // artillery or its other units: 0 short, 1 half range, 2 full range.
     int AutoFireSetting(int side, bool artillery) const;
+    // How far the unit reaches under its side's setting: short (4 hexes for
+    // artillery, 1 for others), half its weapon's range plus one, or all of it.
+    int AutoFireRange(const UnitState& unit) const;
     // The marks of the units that fired, within 20 hexes of the hex.
     void ClearTripFireMarks(const Hex& target);
     // The units of the target hex that the fire marked take their disorder
@@ -59,10 +62,12 @@ public:
     int tripTargetNumber = 0;
     int tripDivisor = 1;
 
-private:
+protected:
     // Expected casualties of the unit's fire at one unit of the target hex.
     int ExpectedCasualties(const UnitState& unit, const Hex& hex, const UnitState& victim,
                            const Hex& target) const;
+
+private:
     // One pass of ChooseTarget; `admits` picks the units it looks at.
     template <class Admits>
     int ChooseTargetPass(const UnitState& unit, const Hex& hex, const Hex& target, Admits admits);

@@ -30,16 +30,21 @@ int TripFire::TripFireRange(const UnitState& unit) const {
     const int longest = WeaponMaxRange(unit);
     const int half = longest / 2 + 1;
     const bool artillery = UnitRole::IsArtillery(unit);
-    const int own = UnitRole::SideOf(unit);
-    if (ControlMode(own) != 0) {
+    if (ControlMode(UnitRole::SideOf(unit)) != 0) {
         return artillery && unit.item != nullptr && HasAmmunitionToSpare(unit.item->force) ? longest
                                                                                            : half;
     }
-    switch (AutoFireSetting(own, artillery)) {
+    return AutoFireRange(unit);
+}
+
+int TripFire::AutoFireRange(const UnitState& unit) const {
+    const int longest = WeaponMaxRange(unit);
+    const bool artillery = UnitRole::IsArtillery(unit);
+    switch (AutoFireSetting(UnitRole::SideOf(unit), artillery)) {
     case 0:
         return artillery ? kShortArtilleryRange : kShortRange;
     case 1:
-        return half;
+        return longest / 2 + 1;
     default:
         return longest;
     }

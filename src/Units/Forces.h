@@ -233,6 +233,9 @@ public:
     int nationValues[MaxForces] = {};
     std::uint32_t headerFlags = 0;
     int advantage = 0;
+    // The automatic-defensive-fire settings (0 short, 1 half range, 2 full
+    // range) of side 0 and side 1 for their other units, then for their
+    // artillery; fire, opportunity fire and the shell's dialog share them.
     int headerWords[4] = {1, 1, 1, 1};
     std::vector<AIScript> aiScripts;
     int aiScriptCount = 1;

@@ -56,6 +56,18 @@ bool MeleeAction(Control& engine) {
     return true;
 }
 
+// The shell's report loop: each pending opportunity fire resolved and shown,
+// then the next one looked for.
+void ReportOpportunityFire(Control& engine) {
+    const Hex target = engine.tripTargetHex;
+    while (engine.HasTripFire()) {
+        const Hex firing = engine.tripFiringHex;
+        const CharString report = engine.ResolveTripFire();
+        std::cout << Line("! ", report, &firing, 1) << '\n';
+        engine.FindTripFire(target);
+    }
+}
+
 // One move, with the hexes it went through.
 bool MoveAction(Control& engine) {
     List<Hex> hexes;
@@ -107,6 +119,7 @@ int Step(Session& session) {
     }
     PlanPhase(engine);
     const StepKind kind = StepKindOf(engine);
+    engine.opportunityFireCallback = [&engine] { ReportOpportunityFire(engine); };
     std::uint32_t actions = 0;
     bool stopped = false;
     for (;;) {
@@ -116,6 +129,7 @@ int Step(Session& session) {
         }
         ++actions;
     }
+    engine.opportunityFireCallback = nullptr;
     std::cout << (stopped ? "stopped" : "end") << '\n';
     const auto save = session.options.find("--save");
     if (save != session.options.end()) {
