@@ -122,8 +122,9 @@ int AIFire::TargetValue(const UnitState& firer, const Hex& from, const Hex& hex)
 
 int AIFire::ChooseTargetUnit(const UnitState& firer, int position, const Hex& from,
                              const Hex& hex) {
+    // Whom the firer would have picked does not matter here: the fire lands
+    // on this hex, perhaps scattered to it.
     const AIHexView view = HexView(hex);
-    const int distance = HexDistance(from, hex);
     const int front = FiringUnitPosition(from, hex);
     RandomSource ties(RandomSeed() ^ position);
     int best = INT_MIN;
@@ -134,15 +135,13 @@ int AIFire::ChooseTargetUnit(const UnitState& firer, int position, const Hex& fr
         ++at;
         if (!UnitRole::IsLeader(unit)) {
             ++number;
-            if (MayEngage(firer, unit, distance)) {
-                const int expected = ExpectedAgainst(firer, from, unit, hex);
-                if (expected > best) {
-                    best = expected;
-                    chosen = number;
-                    ties.SetCounter(2);
-                } else if (expected == best && ties.Pick()) {
-                    chosen = number;
-                }
+            const int expected = ExpectedAgainst(firer, from, unit, hex);
+            if (expected > best) {
+                best = expected;
+                chosen = number;
+                ties.SetCounter(2);
+            } else if (expected == best && ties.Pick()) {
+                chosen = number;
             }
         }
         if (at == front) {

@@ -68,6 +68,24 @@ void ReportOpportunityFire(Control& engine) {
     }
 }
 
+// One fire chosen and resolved, with its firing and target hexes; false when
+// none is left.
+bool FireAction(Control& engine) {
+    Hex firing, target;
+    int position = 0;
+    const CharString message = engine.NextFire(firing, target, position, false);
+    if (message.Length() == 0) {
+        return false;
+    }
+    const Hex chosen[] = {firing, target};
+    std::cout << Line("> ", message, chosen, 2) << '\n';
+    Hex firedFrom, firedAt;
+    const CharString report = engine.ResolveFire(firedFrom, firedAt);
+    const Hex resolved[] = {firedFrom, firedAt};
+    std::cout << Line("= ", report, resolved, 2) << '\n';
+    return true;
+}
+
 // One move, with the hexes it went through.
 bool MoveAction(Control& engine) {
     List<Hex> hexes;
@@ -87,7 +105,7 @@ bool Action(Control& engine, StepKind kind) {
     case StepKind::Movement:
         return MoveAction(engine);
     case StepKind::Fire:
-        break;
+        return FireAction(engine);
     }
     return false;
 }

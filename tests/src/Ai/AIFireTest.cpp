@@ -255,6 +255,30 @@ TEST_F(AIFireTest, HexWithoutLineOfSightIsScatteredTwice) {
     EXPECT_EQ(Next(), "");
 }
 
+// The fire lands where the hex was chosen or scattered to: its likeliest loss
+// is the target unit even when the firer would not have picked that unit
+// for itself, or the fire would hit no one.
+TEST_F(AIFireTest, TheTargetUnitIsTakenFromEveryNonLeaderOfTheHex) {
+    const Hex from{5, 6};
+    const Hex hex{5, 4};
+    const UnitState& firer = PutFacing(*engine, "1.2", from.x, from.y, Up);
+    struct Case {
+        const char* path;
+        std::uint32_t flags;
+    };
+    const Case cases[] = {
+        {"3.7", UnitFlag::Skirmisher}, // skirmishers two hexes off a musket
+        {"3.6", UnitFlag::Uncrewed},   // guns without their crews
+    };
+    for (const Case& c : cases) {
+        ListClear(engine->stacks(hex.x, hex.y));
+        PutFacing(*engine, "3.1", hex.x, hex.y, Down);
+        PutFacing(*engine, c.path, hex.x, hex.y, Down, c.flags);
+        ASSERT_FALSE(engine->MayEngage(firer, At(hex, 2), 2)) << c.path;
+        EXPECT_EQ(engine->ChooseTargetUnit(firer, 1, from, hex), 1) << c.path;
+    }
+}
+
 // A unit that has acted looks for a target by the window search alone; at
 // night there is none (an enemy next to it is still seen).
 TEST_F(AIFireTest, NoWindowSearchAtNight) {

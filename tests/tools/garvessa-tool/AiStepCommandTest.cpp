@@ -76,6 +76,23 @@ TEST_F(AiStepCommandTest, TheMeleeScenarioIsPlannedAndFought) {
     EXPECT_EQ(OutputLines(fogged.out)[0], "> Melee attack by / against defenders at (5, 6) @ 5,6");
 }
 
+TEST_F(AiStepCommandTest, TheFireScenarioFiresEachUnitOnce) {
+    const ToolRun run = Step("Scenarios/fire.scn --seed 5");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_EQ(lines.size(), 7u) << run.out;
+    EXPECT_EQ(lines[0], "> Firing unit at (2, 8) /     Batterie Vinet / Target unit at (4, 5) /   "
+                        "  Royal Scots @ 2,8 4,5");
+    EXPECT_EQ(lines[1].rfind("= ", 0), 0u) << run.out;
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 10), " @ 2,8 4,5") << run.out;
+    EXPECT_EQ(lines[2].rfind("> Firing unit at (4, 7) /     1er Ligne / ", 0), 0u) << run.out;
+    EXPECT_EQ(lines[6], "end");
+    EXPECT_EQ(Step("Scenarios/fire.scn --seed 5").out, run.out);
+    const ToolRun fogged = Step("Scenarios/fire.scn --seed 5 --fog");
+    EXPECT_EQ(OutputLines(fogged.out)[0],
+              "> Firing unit at (2, 8) / Target unit at (4, 5) @ 2,8 4,5");
+}
+
 TEST_F(AiStepCommandTest, FogLeavesTheUnitsOutAndMaxStops) {
     WriteOrderedBattle("Saves/melee.btl", testing_support::AiDataText("Scenarios/melee.scn"));
     const ToolRun fogged = Step("--fog " + InHome("Saves/melee.btl") + " --max 1");
