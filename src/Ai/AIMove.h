@@ -226,6 +226,48 @@ protected:
     // A hex of the side within the leader's command radius holds a ranged
     // non-artillery unit of his formation.
     bool LeaderHasRangedUnitsNear(const Hex& hex, const UnitState& leader);
+    UnitState* StackUnitAt(const Hex& hex, int position);
+    // The enemy-combat-unit distance of the hex.
+    int EnemyDistanceAt(const Hex& hex) const;
+    // A bridged hexside, a ford or a road across a creek (with `streamToo`
+    // also across a stream).
+    bool HasCrossingHazard(const Hex& hex, bool streamToo) const;
+    // Stops the breastworks of the selected units that make them; true when any stopped.
+    bool StopBreastworks(UnitSelection& selection);
+    // A combat unit other than mounted cavalry or a detachment; one in square
+    // only while enemy cavalry keeps twice its threat reach away.
+    bool IsFormationCandidate(const UnitState& unit, const Hex& hex) const;
+    // The side's bit of the scenario flag word holds its infantry in column.
+    bool FormationChangesHeld() const;
+    bool SelectionHoldsEveryDeployed(const UnitSelection& selection) const;
+    // The march's column changes at the start of a path move; true when one
+    // of them ended the move.
+    bool MarchColumnChanges(const Hex& start, UnitSelection& selection, bool& changed,
+                            List<Hex>& hexes);
+    Hex PathGoal(const Hex& start, const Hex& goal, const UnitSelection& selection) const;
+    // A selected combat unit in order has spent two thirds of its allowance.
+    bool AnyTiredCombatUnit(const UnitSelection& selection) const;
+    bool WouldMixCommandAt(const Hex& hex, const UnitSelection& selection) const;
+    void MarkPassedOver(const UnitSelection& selection);
+    // The neighbour a withdrawal steps to; (-1, -1) when none.
+    Hex WithdrawalStep(const Hex& hex, const UnitSelection& selection);
+    bool HexHoldsUnitOf(const Hex& hex, const Item* formation) const;
+    Hex NearestHexWithUnitOf(const Hex& hex, const Item* formation, int radius);
+    bool LeaderStays(const Hex& hex, const UnitState& leader, int safe);
+    bool StackOrderCommand(const Hex& hex, int position, bool toTop, List<Hex>& hexes);
+    bool IsSupportDestination(const Hex& hex, const UnitState& unit) const;
+    bool SupportWalk(const Hex& hex, int position, List<Hex>& hexes);
+    bool SquareChange(const Hex& hex, bool into, List<Hex>& hexes);
+    // Some hex of the order's area held by the side is marked spotted by the enemy.
+    bool OrderSeesEnemy(const AIOrder& order) const;
+    Hex NearestCavalryShortOfAmmunition(const Hex& hex);
+    bool StepOffRoad(const Hex& hex, int position, List<Hex>& hexes);
+    // The chain's own steps.
+    bool ExitStep(const Hex& hex, int position, List<Hex>& hexes);
+    bool ObjectiveStep(const Hex& hex, int position, List<Hex>& hexes);
+    bool CavalryPullBack(const Hex& hex, int position, List<Hex>& hexes);
+    bool DeployInContact(const Hex& hex, int position, List<Hex>& hexes);
+    bool StopBreastworksNearEnemy(const Hex& hex, int position, List<Hex>& hexes);
     // ---- end of the helpers of the unit-level decisions ----
 
     // Every hex to none and the commander-hex mode to 0.

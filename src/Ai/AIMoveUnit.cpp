@@ -19,8 +19,46 @@ int QuarterBack(int g, int t) {
 
 } // namespace
 
-bool AIMove::UnitDecisionChain(const Hex&, int, List<Hex>&) {
+UnitState* AIMove::StackUnitAt(const Hex& hex, int position) {
+    if (!InBounds(hex.x, hex.y)) {
+        return nullptr;
+    }
+    return StackUnit(stacks(hex.x, hex.y), position);
+}
+
+int AIMove::EnemyDistanceAt(const Hex& hex) const {
+    return HexView(hex).distance[kEnemyMap];
+}
+
+bool AIMove::HasCrossingHazard(const Hex& hex, bool streamToo) const {
+    if (!InBounds(hex.x, hex.y)) {
+        return false;
+    }
+    if (IsFordAt(hex.x, hex.y)) {
+        return true;
+    }
+    for (Direction d = Direction::Up; d.IsValid(); d.Next()) {
+        Hex n;
+        if (!Neighbour(d, hex.x, hex.y, n)) {
+            continue;
+        }
+        if (IsBridgedHexside(hex, n, 0) || IsFordMove(hex, n) || RoadCrossesCreek(hex, d) ||
+            (streamToo && RoadCrossesStream(hex, d))) {
+            return true;
+        }
+    }
     return false;
+}
+
+bool AIMove::StopBreastworks(UnitSelection& selection) {
+    UnitSelection making(selection.hex);
+    for (int i = 0; i < selection.Size(); ++i) {
+        const UnitState* unit = SelectedUnit(selection, i);
+        if (unit != nullptr && unit->Has(UnitFlag::MakingBreastworks)) {
+            making.Add(selection.positions[i]);
+        }
+    }
+    return making.Size() > 0 && ToggleBreastworks(making);
 }
 
 Hex AIMove::AdjustDestination(const Hex& start, const Hex& goal, int limit) const {

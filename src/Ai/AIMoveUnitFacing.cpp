@@ -125,8 +125,42 @@ bool AIMove::TurnToFacing(UnitSelection& selection, Direction from, Direction to
     }
 }
 
-bool AIMove::FacingChange(const Hex&, int, List<Hex>&) {
-    return false;
+bool AIMove::FacingChange(const Hex& hex, int position, List<Hex>& hexes) {
+    const UnitState* unit = StackUnitAt(hex, position);
+    if (unit == nullptr || UnitRole::IsSquare(*unit) ||
+        unit->Has(UnitFlag::Uncrewed | UnitFlag::Routed) || UnitRole::IsSupply(*unit) ||
+        (UnitRole::IsArtillery(*unit) && unit->Has(UnitFlag::Column))) {
+        return false;
+    }
+    const Direction facing = unit->facing;
+    const Direction chosen = ChooseFacing(hex, facing);
+    if (!chosen.IsValid()) {
+        return false;
+    }
+    const Item* formation = unit->Formation();
+    UnitSelection selection(hex);
+    int at = 0;
+    for (const UnitState& other : *HexView(hex).units) {
+        ++at;
+        if ((at == position || other.Formation() == formation) && other.facing == facing &&
+            !UnitRole::IsSquare(other) && !other.Has(UnitFlag::Uncrewed) &&
+            !UnitRole::IsSupply(other)) {
+            selection.Add(at);
+        }
+    }
+    WriteCommandMessage("Changing facing of units", selection, CharString());
+    const bool stopped = StopBreastworks(selection);
+    const bool turned = TurnToFacing(selection, facing, chosen);
+    // Only a turn or a stop has acted: else the next call would try it again for ever.
+    if (!turned && !stopped) {
+        return false;
+    }
+    if (turned && OpponentSeesHex(hex.x, hex.y)) {
+        stepMessage += "to ";
+        stepMessage += chosen.FacingName();
+    }
+    ListAppend(hexes, hex);
+    return true;
 }
 
 bool AIMove::TurnToFaceEnemy(UnitSelection& selection, List<Hex>&) {

@@ -78,7 +78,7 @@ bool AIMove::AnySelectedOrderCrossing(const UnitSelection& selection) const {
     for (int i = 0; i < selection.Size(); ++i) {
         const UnitState* unit = SelectedUnit(selection, i);
         const AIOrder* order = unit == nullptr ? nullptr : OrderForUnit(*unit);
-        if (order != nullptr && (order->flags & kCrossingBit) != 0) {
+        if (order != nullptr && (order->flags & AIOrder::kCrossing) != 0) {
             return true;
         }
     }

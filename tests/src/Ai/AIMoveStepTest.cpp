@@ -196,7 +196,7 @@ TEST_F(AIMoveStepTest, ReinforcementsArePlacedOneGroupPerCall) {
 
 TEST_F(AIMoveStepTest, NothingToDoEndsThePhaseWithTheFirstOrderCurrent) {
     Place(*engine, "1.2.2", 1, 1);
-    Place(*engine, "1.1", 6, 6);
+    Place(*engine, "1.1", 6, 6).flags |= UnitFlag::Fixed; // else he would join his units
     Order("1.2", AIOrder::kNoOrder, HexRect{0, 0, 0, 0}).sequence = 2;
     Order("1", AIOrder::kAttack, HexRect{5, 7, 5, 7}).sequence = 1;
     engine->StartFirstOrder();

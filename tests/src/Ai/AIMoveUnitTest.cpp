@@ -219,3 +219,48 @@ TEST(AIMoveUnitTest, CavalryThreatNeedsNearMountedCavalryAndEnoughThreat) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AIMoveUnitTest, CavalryStepTestKeepsRidersOffEnemyFoot) {
+    struct Case {
+        const char* name;
+        const char* path;
+        bool mounted;
+        Hex to;
+        bool holds;
+    } const cases[] = {
+        {"mounted, toward foot within the charge range", "1.6", true, {3, 2}, true},
+        {"mounted, away from the foot", "1.6", true, {1, 2}, false},
+        {"dismounted", "1.6", false, {3, 2}, false},
+        {"a leader alone", "1.1", true, {3, 2}, false},
+    };
+    for (const Case& c : cases) {
+        auto engine = MakeRulesBattle(12, 6, kRulesOrderOfBattle);
+        SetTurn(*engine, 0, 0);
+        UnitState& rider = Place(*engine, c.path, 2, 2);
+        rider.flags = c.mounted ? UnitFlag::Column : 0;
+        Place(*engine, "5.2", 5, 2);
+        engine->RecomputeMaps();
+        UnitSelection selection(Hex(2, 2));
+        selection.Add(1);
+        EXPECT_EQ(engine->CavalryStepTest(Hex(2, 2), c.to, selection, true), c.holds) << c.name;
+    }
+}
+
+TEST(AIMoveUnitTest, TheNearestRelatedLeaderIsTheCheapestToReach) {
+    auto engine = MakeRulesBattle(14, 6, kRulesOrderOfBattle);
+    SetTurn(*engine, 0, 0);
+    Place(*engine, "1.7", 2, 2);
+    Place(*engine, "1.1", 9, 2); // the brigade's commander
+    Place(*engine, "5.2", 13, 5);
+    engine->RecomputeMaps();
+    const UnitState battery(Record(*engine, "1.7"));
+    EXPECT_EQ(engine->NearestRelatedHex(Hex(2, 2), battery, kBrigade), Hex(9, 2));
+    const UnitState other(Record(*engine, "2.1"));
+    EXPECT_EQ(engine->NearestRelatedHex(Hex(2, 2), other, kBrigade), Hex())
+        << "not his brigade, nor one above or below it";
+    EXPECT_EQ(engine->NearestRelatedHex(Hex(-1, -1), battery, kBrigade), Hex());
+}
+
+} // namespace
