@@ -213,8 +213,10 @@ public:
 
 protected:
     // ---- Helpers of the unit-level decisions ----
-    // The order flag bit that tells the order's way crosses water or a creek.
-    static constexpr int kCrossingBit = AIOrder::kArrived;
+    // The selection's step from `from` to the neighbour `to`, with its move
+    // message, opportunity fire, widening and destination suffix; false when
+    // the rules refuse it.
+    bool OneHexMove(const Hex& from, const Hex& to, UnitSelection& selection, List<Hex>& hexes);
     // The centre of the enemy hexes with a steady combat unit within
     // parameter 6; (-1, -1) when none.
     Hex EnemyCentreNear(const Hex& hex) const;

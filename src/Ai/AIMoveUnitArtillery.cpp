@@ -156,16 +156,9 @@ bool AIMove::ArtillerySupportMove(const Hex& hex, int position, List<Hex>& hexes
                 !IsSupportDestination(next, *unit)) {
                 continue;
             }
-            WriteMoveMessage(selection);
-            if (!ExecuteMove(hex, selection, next)) {
-                continue;
+            if (OneHexMove(hex, next, selection, hexes)) {
+                return true;
             }
-            ListAppend(hexes, hex);
-            ListAppend(hexes, next);
-            const bool left = OpportunityFireOn(next, selection);
-            WidenHex(next);
-            AppendDestinationSuffix(next, !left);
-            return true;
         }
     }
     return SupportWalk(hex, position, hexes);

@@ -76,16 +76,7 @@ bool AIMove::ObjectiveStep(const Hex& hex, int position, List<Hex>& hexes) {
         }
         UnitSelection selection(hex);
         selection.Add(position);
-        WriteMoveMessage(selection);
-        if (!ExecuteMove(hex, selection, next)) {
-            return false;
-        }
-        ListAppend(hexes, hex);
-        ListAppend(hexes, next);
-        const bool left = OpportunityFireOn(next, selection);
-        WidenHex(next);
-        AppendDestinationSuffix(next, !left);
-        return true;
+        return OneHexMove(hex, next, selection, hexes);
     }
     return false;
 }

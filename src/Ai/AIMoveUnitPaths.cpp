@@ -211,6 +211,20 @@ Hex AIMove::WithdrawalStep(const Hex& hex, const UnitSelection& selection) {
     return BestScoredNeighbour(hex, side, empty.IsEmpty() ? farther : empty);
 }
 
+bool AIMove::OneHexMove(const Hex& from, const Hex& to, UnitSelection& selection,
+                        List<Hex>& hexes) {
+    WriteMoveMessage(selection);
+    if (!ExecuteMove(from, selection, to)) {
+        return false;
+    }
+    ListAppend(hexes, from);
+    ListAppend(hexes, to);
+    const bool left = OpportunityFireOn(to, selection);
+    WidenHex(to);
+    AppendDestinationSuffix(to, !left);
+    return true;
+}
+
 bool AIMove::WithdrawalMove(UnitSelection& selection, int reach, bool faceEnemy, List<Hex>& hexes) {
     DropMissingSelected(selection);
     if (selection.Size() == 0) {

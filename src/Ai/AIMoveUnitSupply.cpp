@@ -95,14 +95,5 @@ bool AIMove::StepOffRoad(const Hex& hex, int position, List<Hex>& hexes) {
     if (chosen == Hex()) {
         return false;
     }
-    WriteMoveMessage(selection);
-    if (!ExecuteMove(hex, selection, chosen)) {
-        return false;
-    }
-    ListAppend(hexes, hex);
-    ListAppend(hexes, chosen);
-    const bool left = OpportunityFireOn(chosen, selection);
-    WidenHex(chosen);
-    AppendDestinationSuffix(chosen, !left);
-    return true;
+    return OneHexMove(hex, chosen, selection, hexes);
 }
