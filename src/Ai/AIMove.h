@@ -98,19 +98,6 @@ public:
     // (the selection then names them in `to`).
     bool ExecuteMove(const Hex& from, UnitSelection& selection, const Hex& to);
 
-    // Built with the order moves; until then they answer false.
-    // The way to the destination crosses water or a creek within `limit`.
-    bool CrossingTest(const Hex& start, const Hex& goal, const AIOrder& order, int limit);
-    // Mounted cavalry of the area charges a target in reach.
-    bool ChargeSweep(AIOrder& order, List<Hex>& hexes);
-    // Skirmishers of the area deploy, screen or come back.
-    bool SkirmisherSweep(AIOrder& order, List<Hex>& hexes);
-    // An order without a commander hex closes on its destination.
-    bool ApproachMove(AIOrder& order, List<Hex>& hexes);
-    // The order's units march or form their line.
-    bool LineMove(AIOrder& order, List<Hex>& hexes);
-    // One hex of the area advances toward the line.
-    bool AreaAdvanceTest(const Hex& hex, AIOrder& order, List<Hex>& hexes);
     // Hexes a test changed and then reported no action for; they go with the
     // next returned hex list, the one of the empty text too.
     List<Hex> unreportedHexes;
@@ -200,16 +187,75 @@ public:
     // Division, 4 Brigade); (-1, -1) when none.
     Hex NearestRelatedHex(const Hex& start, const UnitState& mover, int mode);
 
-    // Built with the order moves; until then they answer false.
+    // ---- end of the unit-level decisions ----
+
+    // ---- The order moves ----
+    // Same convention as the unit-level decisions. Until each is built it
+    // answers false.
+
+    // Charges (AIMoveCharge*.cpp).
+    // The way from `start` to `goal` crosses water or a creek within `limit`.
+    bool CrossingTest(const Hex& start, const Hex& goal, const AIOrder& order, int limit);
+    // Mounted cavalry of the area charges a target in reach.
+    bool ChargeSweep(AIOrder& order, List<Hex>& hexes);
+
+    // Skirmishers (AIMoveSkirmish*.cpp).
+    // Over the area: skirmishers deploy, screen or come back.
+    bool SkirmisherSweep(AIOrder& order, List<Hex>& hexes);
     // Recalls a hex's detachments; `parentMoved` is set from the area sweeps.
     bool RecallSkirmishers(const Hex& hex, bool parentMoved, List<Hex>& hexes);
-    // The detachment at the stack position of the scan cursor hex screens ahead.
+    // The detachment at the stack position of the scan cursor hex screens
+    // ahead of its parent or falls back to it.
+    bool ScreenDetachment(int position, List<Hex>& hexes);
+    // The detachment at the stack position of the scan cursor hex moves on
+    // toward the second way point.
     bool ScreenMove(int position, List<Hex>& hexes);
-    // The unit is kept where it stands.
-    bool MustHold(const UnitState& unit, const Hex& hex);
+    // The hex (the scan cursor hex when none) or the neighbour ahead that
+    // the detachment may screen from.
+    Hex FindScreenHex(const Hex& hex, const UnitState& unit);
+    bool IsScreenHex(const Hex& hex, const UnitState& unit);
+    bool IsTooWeakForSkirmishers(const UnitState& unit, bool withDetachment) const;
+    // Skirmishers are not sent out from, or are called back to, the hex.
+    bool SkirmisherHold(const Hex& hex, const UnitState& unit);
+
+    // Approach and line marches (AIMoveLine*.cpp).
+    // An order without a commander hex closes on its destination.
+    bool ApproachMove(AIOrder& order, List<Hex>& hexes);
+    // The order's units march to the way point.
+    bool LineMove(AIOrder& order, List<Hex>& hexes);
+    // The unit of the order's area that best leads toward `goal`; false
+    // when none. With `march`, infantry leads, else cavalry, else guns.
+    bool FindLeadUnit(const AIOrder& order, const Hex& goal, bool march, Hex& hex, int& position);
+    bool IsFreeToLeave(const UnitState& unit, const Hex& hex, const AIOrder& order);
+    // Adds the selection hex's leaders of `formation` (with `superiors` also
+    // of the formations above it: any level with `anyLevel`, else Division
+    // and below); moved leaders only with `moved`, and then only as fast as
+    // the selection.
+    void AddLeadersTakenAlong(UnitSelection& selection, const Item* formation, bool superiors,
+                              bool anyLevel, bool moved);
+    bool LeaderJoinMove(const Hex& start, const Hex& goal, UnitSelection& selection, int reach,
+                        List<Hex>& hexes);
     // The order's units move as a march rather than into line.
     bool IsMarching(const AIOrder& order);
-    // ---- end of the unit-level decisions ----
+    // The order defends its target in place (organisation at `lowestLevel`
+    // or below).
+    bool HoldsTarget(const AIOrder& order, int lowestLevel);
+    // The unit is kept where it stands.
+    bool MustHold(const UnitState& unit, const Hex& hex);
+
+    // Lines and contact (AIMoveContact*.cpp).
+    // The area advance test of the scan cursor hex.
+    bool AdvanceHexTest(AIOrder& order, List<Hex>& hexes);
+    // The line-building move of the unit at the stack position of the scan
+    // cursor hex.
+    bool BuildLine(int position, AIOrder& order, List<Hex>& hexes);
+    Hex FindLineHex(const Hex& hex, const UnitState& unit);
+    bool IsLineHex(const Hex& hex, const UnitState& unit);
+    // Walks the selection toward the way point, keeping it between `nearLimit`
+    // and `farLimit` of the enemy (a negative far limit: none).
+    bool ContactMove(const Hex& start, UnitSelection& selection, int nearLimit, int farLimit,
+                     AIOrder& order, bool march, List<Hex>& hexes);
+    // ---- end of the order moves ----
 
 protected:
     // ---- Helpers of the unit-level decisions ----

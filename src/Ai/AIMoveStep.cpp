@@ -190,7 +190,7 @@ bool AIMove::AreaHasActiveUnits(const AIOrder& order) const {
 
 bool AIMove::AreaAdvanceSweep(AIOrder& order, List<Hex>& hexes) {
     for (; cursor != Hex(); NextScanHex()) {
-        if (RecallSkirmishers(cursor, true, hexes) || AreaAdvanceTest(cursor, order, hexes)) {
+        if (RecallSkirmishers(cursor, true, hexes) || AdvanceHexTest(order, hexes)) {
             return true;
         }
     }
@@ -253,30 +253,5 @@ bool AIMove::WholeMapSweep(List<Hex>& hexes) {
             return true;
         }
     }
-    return false;
-}
-
-// The order moves come with the next part of the computer opponent.
-bool AIMove::CrossingTest(const Hex&, const Hex&, const AIOrder&, int) {
-    return false;
-}
-
-bool AIMove::ChargeSweep(AIOrder&, List<Hex>&) {
-    return false;
-}
-
-bool AIMove::SkirmisherSweep(AIOrder&, List<Hex>&) {
-    return false;
-}
-
-bool AIMove::ApproachMove(AIOrder&, List<Hex>&) {
-    return false;
-}
-
-bool AIMove::LineMove(AIOrder&, List<Hex>&) {
-    return false;
-}
-
-bool AIMove::AreaAdvanceTest(const Hex&, AIOrder&, List<Hex>&) {
     return false;
 }

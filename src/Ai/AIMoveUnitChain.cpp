@@ -27,7 +27,7 @@ bool AIMove::UnitDecisionChain(const Hex& hex, int position, List<Hex>& hexes) {
     if (!night &&
         (CavalryPullBack(hex, position, hexes) || ArtilleryMoveTest(hex, position, hexes) ||
          ArtillerySupportMove(hex, position, hexes) || DeployInContact(hex, position, hexes) ||
-         ScreenMove(position, hexes))) {
+         ScreenDetachment(position, hexes))) {
         return true;
     }
     if (FacingChange(hex, position, hexes)) {
