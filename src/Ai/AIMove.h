@@ -318,6 +318,18 @@ protected:
     bool StopBreastworksNearEnemy(const Hex& hex, int position, List<Hex>& hexes);
     // ---- end of the helpers of the unit-level decisions ----
 
+    // ---- Helpers of the charges ----
+    // ---- end of the helpers of the charges ----
+
+    // ---- Helpers of the skirmishers ----
+    // ---- end of the helpers of the skirmishers ----
+
+    // ---- Helpers of the approach and line marches ----
+    // ---- end of the helpers of the approach and line marches ----
+
+    // ---- Helpers of the lines and contact ----
+    // ---- end of the helpers of the lines and contact ----
+
     // Every hex to none and the commander-hex mode to 0.
     void ResetMoveHexes();
     void SetSweepFlags();
