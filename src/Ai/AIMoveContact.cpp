@@ -210,10 +210,10 @@ bool AIMove::ContactMove(const Hex& start, UnitSelection& selection, int nearLim
         order.flags |= AIOrder::kCrossing;
         crossing = true;
     }
-    // Far from the way point with no enemy in the maps' range: the march
-    // keeps its way point and its facing.
+    // Far from the way point with no enemy in the maps' range (the distance
+    // of a hex off the map): the march keeps its way point and its facing.
     const bool hold = HexDistance(start, wayPoint) > aiParameters[AIParameters::ObjectiveRadius] &&
-                      EnemyDistanceAt(start) == aiParameters[AIParameters::MapRange];
+                      EnemyDistanceAt(start) >= EnemyDistanceAt(Hex());
     if (crossing && ContactColumnChange(start, selection, changed, hexes)) {
         ListClear(hexes);
         ListAppend(hexes, start);
