@@ -92,7 +92,13 @@ TEST(AIMovePhaseTest, RandomBattlesEndTheirMovementWithinTheCap) {
                     if (unit.item == nullptr) {
                         continue;
                     }
-                    EXPECT_LE(unit.value20, engine->parameters.MoveAllowance(*unit.item, unit.flags,
+                    // A step that disorders a unit (a skirmisher joining mounted
+                    // cavalry, a line into rough ground) cuts its allowance after it
+                    // paid: it is held to the allowance it moved under.
+                    const std::uint32_t movedUnder = (unit.flags2 & UnitFlag::NewDisorder2) != 0
+                                                         ? unit.flags & ~UnitFlag::Disordered
+                                                         : unit.flags;
+                    EXPECT_LE(unit.value20, engine->parameters.MoveAllowance(*unit.item, movedUnder,
                                                                              unit.value20, false))
                         << CommanderName(unit).View() << " at " << x << " " << y;
                 }
