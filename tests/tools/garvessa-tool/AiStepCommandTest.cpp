@@ -137,10 +137,15 @@ TEST_F(AiStepCommandTest, AMovementPhaseRunsTheMovementStep) {
     const std::vector<std::string> lines = OutputLines(run.out);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "end");
+    // Actions, and the opportunity fire a move draws.
+    int moves = 0;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].rfind("> ", 0), 0u) << lines[i];
+        const bool action = lines[i].rfind("> ", 0) == 0;
+        EXPECT_TRUE(action || lines[i].rfind("! ", 0) == 0) << lines[i];
         EXPECT_NE(lines[i].find(" @"), std::string::npos) << lines[i];
+        moves += action && lines[i].rfind("> Moving units at ", 0) == 0 ? 1 : 0;
     }
+    EXPECT_GT(moves, 0) << run.out;
     EXPECT_EQ(Step(InHome("Saves/moving.btl") + " --seed 4").out, run.out);
 }
 
