@@ -255,16 +255,35 @@ TEST_F(AIMoveSkirmishTest, FormedInfantrySendsOutSkirmishersUnlessTheHoldTestKee
         EXPECT_EQ(engine->SkirmisherSweep(order, hexes), c.deploys) << c.name;
         EXPECT_EQ(SkirmishersIn(5, 5), c.deploys ? 1 : 0) << c.name;
         if (c.deploys) {
-            EXPECT_TRUE(StartsWith(engine->stepMessage, "Deploying skirmishers"))
-                << engine->stepMessage.c_str();
-            EXPECT_NE(std::string(engine->stepMessage.c_str()).find("1er Ligne"),
-                      std::string::npos);
+            EXPECT_EQ(engine->stepMessage.c_str(), std::string("Deploying skirmishers") +
+                                                       LocationText(5, 5).c_str() +
+                                                       "\n    1er Ligne\n")
+                << c.name;
             EXPECT_EQ(VectorOf(hexes), std::vector<Hex>{Hex(5, 5)});
             EXPECT_TRUE(engine->skirmisherSweepPending);
         } else {
             EXPECT_FALSE(engine->skirmisherSweepPending) << "the area is done: " << c.name;
         }
     }
+}
+
+// The step of an order led from its commander hex runs the sweep: the first
+// action sends the skirmishers out, the next screens with them.
+TEST_F(AIMoveSkirmishTest, TheOrderStepDeploysSkirmishersThenScreensWithThem) {
+    Make(12, 20);
+    SpotAll();
+    Enemy("5.2", 5, 9);
+    Place(*engine, "1.1", 5, 5);
+    Place(*engine, "1.2", 5, 5);
+    AIOrder& order = Order(Hex(5, 9));
+    order.commanderHex = Hex(5, 5);
+    EXPECT_TRUE(StartsWith(engine->NextMoveAction(hexes), "Deploying skirmishers"))
+        << engine->stepMessage.c_str();
+    EXPECT_EQ(SkirmishersIn(5, 5), 1);
+    EXPECT_TRUE(StartsWith(engine->NextMoveAction(hexes), "Moving units"))
+        << engine->stepMessage.c_str();
+    EXPECT_EQ(SkirmishersIn(5, 5), 0);
+    EXPECT_EQ(engine->secondWayPoint, VectorOf(hexes).back());
 }
 
 TEST_F(AIMoveSkirmishTest, SkirmishersAreRecalledWhenTheirParentIsHeldAndHasMovedAsFar) {
@@ -450,7 +469,7 @@ TEST_F(AIMoveSkirmishTest, AScreenWithoutParentFallsBackToTheNearestShelter) {
 // A skirmisher battalion screening toward the destination (no commander
 // hex, so it is free of any formed unit) and what stops it.
 TEST_F(AIMoveSkirmishTest, TheScreenStopsBeforeTheHexesItMustNotEnter) {
-    enum Ahead { kNothing, kObjective, kRiders, kMovedSkirmishers, kFreshSkirmishers };
+    enum Ahead { kNothing, kObjective, kRiders, kMovedSkirmishers, kFreshSkirmishers, kCommander };
     struct Case {
         const char* name;
         Ahead ahead;
@@ -461,6 +480,8 @@ TEST_F(AIMoveSkirmishTest, TheScreenStopsBeforeTheHexesItMustNotEnter) {
         {"riders close to the next hex", kRiders, 9},
         {"moved skirmishers ahead", kMovedSkirmishers, 9},
         {"skirmishers ahead that have not moved", kFreshSkirmishers, 0},
+        // With a commander hex the battalion keeps within 3 of it.
+        {"the commander one hex behind", kCommander, 10},
     };
     for (const Case& c : cases) {
         Make(12, 20);
@@ -482,7 +503,10 @@ TEST_F(AIMoveSkirmishTest, TheScreenStopsBeforeTheHexesItMustNotEnter) {
             engine->parameters.MoveAllowance(*screen.item, screen.flags, 0, false);
         const int step = engine->MoveCost(screen, Hex(5, 12), Direction::Up, 1, false, 0);
         ASSERT_GT(step, 0);
-        Order(Hex(5, 1));
+        AIOrder& order = Order(Hex(5, 1));
+        if (c.ahead == kCommander) {
+            order.commanderHex = Hex(5, 13);
+        }
         engine->cursor = Hex(5, 12);
         engine->destination = Hex(5, 1);
         engine->secondWayPoint = Hex();
