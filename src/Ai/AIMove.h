@@ -150,6 +150,10 @@ public:
     // way point goes in here); `option` is the formation option.
     bool PathMove(const Hex& start, Hex& goal, UnitSelection& selection, int reach, bool option,
                   List<Hex>& hexes);
+    // At the end of a move onto an exit hex of the units' own force, the
+    // selection leaves the map; true when it did (the exit text follows the
+    // step message).
+    bool TakeExit(const Hex& hex, UnitSelection& selection);
     // Steps away from the enemy until farther than `reach`.
     bool WithdrawalMove(UnitSelection& selection, int reach, bool faceEnemy, List<Hex>& hexes);
     bool LeaderMove(const Hex& hex, int position, List<Hex>& hexes);
@@ -310,6 +314,8 @@ protected:
     bool OrderSeesEnemy(const AIOrder& order) const;
     Hex NearestCavalryShortOfAmmunition(const Hex& hex);
     bool StepOffRoad(const Hex& hex, int position, List<Hex>& hexes);
+    // The hex is an exit of the force that holds it.
+    bool IsOwnExitHex(const Hex& hex) const;
     // The chain's own steps.
     bool ExitStep(const Hex& hex, int position, List<Hex>& hexes);
     bool ObjectiveStep(const Hex& hex, int position, List<Hex>& hexes);
