@@ -19,8 +19,14 @@ std::vector<std::string> LimitBreaches(const Control& engine) {
                 if (unit.item == nullptr) {
                     continue;
                 }
+                // A step that disorders a unit (a skirmisher joining mounted cavalry, a
+                // line into rough ground) cuts its allowance after it paid: it is held
+                // to the allowance it moved under.
+                const std::uint32_t movedUnder = (unit.flags2 & UnitFlag::NewDisorder2) != 0
+                                                     ? unit.flags & ~UnitFlag::Disordered
+                                                     : unit.flags;
                 const int allowance =
-                    engine.parameters.MoveAllowance(*unit.item, unit.flags, unit.value20, false);
+                    engine.parameters.MoveAllowance(*unit.item, movedUnder, unit.value20, false);
                 if (unit.value20 > allowance) {
                     breaches.push_back("allowance " + at + ": " +
                                        std::string(CommanderName(unit).View()) + " spent " +
