@@ -3,9 +3,9 @@
 // tests/data/ai (Maps/Meadow.map, OOBs/Meadow.oob, Scenarios/melee.scn in the
 // Melee Phase, Scenarios/fire.scn in the Offensive Fire Phase, and in the
 // Movement Phase Scenarios/square.scn, a battalion with enemy cavalry close,
-// and Scenarios/ambush.scn, a battalion beside an objective under enemy
-// muskets) with the bundled Data folder (parameters and A/I values) beside
-// them.
+// and Scenarios/ambush.scn, a battalion in extended line, so sending out no
+// skirmishers, beside an objective under enemy muskets) with the bundled Data
+// folder (parameters and A/I values) beside them.
 #include <string>
 
 #include "tests/support/TestHome.h"
