@@ -274,7 +274,9 @@ TEST_F(AIMoveSkirmishTest, TheOrderStepDeploysSkirmishersThenScreensWithThem) {
     SpotAll();
     Enemy("5.2", 5, 9);
     Place(*engine, "1.1", 5, 5);
-    Place(*engine, "1.2", 5, 5);
+    // Already facing the enemy, whose hex no path enters: the battalion's own
+    // advance has nothing to do.
+    Place(*engine, "1.2", 5, 5).facing = Direction::Down;
     AIOrder& order = Order(Hex(5, 9));
     order.commanderHex = Hex(5, 5);
     EXPECT_TRUE(StartsWith(engine->NextMoveAction(hexes), "Deploying skirmishers"))
