@@ -375,6 +375,9 @@ protected:
     // ---- end of the helpers of the approach and line marches ----
 
     // ---- Helpers of the lines and contact ----
+    // The selected units facing `from` that can turn, turned to `to`
+    // together; true when they turned.
+    bool TurnFacingGroup(const UnitSelection& selection, Direction from, Direction to);
     // The order's commander facing where it suits the hex, else toward the
     // enemy; true when any selected unit turned.
     bool FaceLikeCommander(const Hex& hex, UnitSelection& selection, const AIOrder& order,

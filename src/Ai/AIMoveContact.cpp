@@ -43,17 +43,7 @@ bool AIMove::FaceLikeCommander(const Hex& hex, UnitSelection& selection, const A
             continue;
         }
         done.push_back(from);
-        UnitSelection turning(hex);
-        for (int k = 0; k < selection.Size(); ++k) {
-            const UnitState* other = SelectedUnit(selection, k);
-            if (other != nullptr && other->facing == from && !UnitRole::IsSquare(*other) &&
-                !other->Has(UnitFlag::Uncrewed) && !UnitRole::IsSupply(*other)) {
-                turning.Add(selection.positions[k]);
-            }
-        }
-        if (turning.Size() > 0 && TurnToFacing(turning, from, facing)) {
-            turned = true;
-        }
+        turned = TurnFacingGroup(selection, from, facing) || turned;
     }
     return turned;
 }

@@ -14,19 +14,8 @@ constexpr unsigned kAbatis = 0x1;
 constexpr int kPercent = 100;
 using Row = std::array<Direction, 3>;
 
-// The neighbours tried, in order, by scan code: the first table while the
-// line grows from the cursor or from one end of it, the second (mirrored)
-// from the other end.
-constexpr std::array<Row, kScanCodes> kLineDirections{{
-    {Direction::DownLeft, Direction::Down, Direction::DownRight},
-    {Direction::DownRight, Direction::Down, Direction::DownLeft},
-    {Direction::UpLeft, Direction::Up, Direction::UpRight},
-    {Direction::UpRight, Direction::Up, Direction::UpLeft},
-    {Direction::UpRight, Direction::DownRight, Direction::Down},
-    {Direction::UpLeft, Direction::DownLeft, Direction::Down},
-    {Direction::DownRight, Direction::UpRight, Direction::Up},
-    {Direction::DownLeft, Direction::UpLeft, Direction::Up},
-}};
+// From the second end of a line built out of the commander hex the search
+// runs the mirror of the screen's directions.
 constexpr std::array<Row, kScanCodes> kMirroredLineDirections{{
     {Direction::UpLeft, Direction::Up, Direction::UpRight},
     {Direction::UpRight, Direction::Up, Direction::UpLeft},
@@ -51,14 +40,15 @@ Hex AIMove::FindLineHex(const Hex& hex, const UnitState& unit) {
         commanderHex = wayPoint;
     }
     Hex found = from;
-    if (!IsLineHex(from, unit) && scanCode >= 0 && scanCode < kScanCodes) {
-        const Row& row = commanderHexMode == kLastCommanderHexMode
-                             ? kMirroredLineDirections[scanCode]
-                             : kLineDirections[scanCode];
+    if (!IsLineHex(from, unit) && scanCode >= 0 && scanCode < kScanCodes &&
+        InBounds(from.x, from.y)) {
+        const bool mirrored = commanderHexMode == kLastCommanderHexMode;
         const int formed = HexView(from).distance[kFormedMap];
-        for (const Direction d : row) {
+        for (int i = 0; i < static_cast<int>(Row().size()); ++i) {
+            const Direction d =
+                mirrored ? kMirroredLineDirections[scanCode][i] : ScreenDirection(scanCode, i);
             Hex next;
-            if (InBounds(from.x, from.y) && Neighbour(d, from.x, from.y, next) &&
+            if (Neighbour(d, from.x, from.y, next) &&
                 HexView(next).distance[kFormedMap] >= formed && IsLineHex(next, unit)) {
                 found = next;
                 break;
