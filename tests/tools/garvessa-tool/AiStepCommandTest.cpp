@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,33 @@ namespace {
 using testing_support::OutputLines;
 using testing_support::RunTool;
 using testing_support::ToolRun;
+
+// Each hex's distance to the nearest enemy, as `ai maps` prints it, by row.
+std::vector<std::vector<int>> DistanceRows(const std::string& text) {
+    std::vector<std::vector<int>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        rows.emplace_back();
+        for (int d = 0; words >> d;) {
+            rows.back().push_back(d);
+        }
+    }
+    return rows;
+}
+
+// The hexes after " @" of an output line.
+std::vector<Hex> LineHexes(const std::string& line) {
+    std::vector<Hex> hexes;
+    std::istringstream in(line.substr(line.rfind(" @") + 2));
+    int x = 0;
+    int y = 0;
+    char comma = 0;
+    while (in >> x >> comma >> y) {
+        hexes.emplace_back(x, y);
+    }
+    return hexes;
+}
 
 class AiStepCommandTest : public ::testing::Test {
 protected:
@@ -136,6 +164,39 @@ TEST_F(AiStepCommandTest, AMovementPhaseRunsTheMovementStep) {
         EXPECT_NE(lines[i].find(" @"), std::string::npos) << lines[i];
     }
     EXPECT_EQ(Step(InHome("Saves/moving.btl") + " --seed 4").out, run.out);
+}
+
+TEST_F(AiStepCommandTest, TheApproachScenarioMovesTheBrigadeNearerTheEnemy) {
+    const ToolRun maps = RunTool(home, "ai maps Scenarios/approach.scn");
+    ASSERT_EQ(maps.code, 0) << maps.err;
+    const std::vector<std::vector<int>> distance = DistanceRows(maps.out);
+    ASSERT_EQ(distance.size(), 10u) << maps.out;
+    const auto at = [&](const Hex& hex) { return distance.at(hex.y).at(hex.x); };
+
+    const ToolRun run = Step("Scenarios/approach.scn --seed 2");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "end");
+    int nearer = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("> Moving units at (", 0) != 0) {
+            continue;
+        }
+        const std::vector<Hex> hexes = LineHexes(line);
+        ASSERT_GE(hexes.size(), 2u) << line;
+        EXPECT_LE(at(hexes.back()), at(hexes.front())) << line;
+        nearer += at(hexes.back()) < at(hexes.front()) ? 1 : 0;
+    }
+    EXPECT_GE(nearer, 2) << run.out;
+    EXPECT_EQ(Step("Scenarios/approach.scn --seed 2").out, run.out);
+
+    // The fixture is kept in the form a save writes.
+    const ToolRun resave = RunTool(home, "battle resave " + InHome("Scenarios/approach.scn") + " " +
+                                             InHome("Scenarios/again.scn"));
+    ASSERT_EQ(resave.code, 0) << resave.out << resave.err;
+    EXPECT_EQ(home.Read("Scenarios/again.scn"),
+              testing_support::AiDataText("Scenarios/approach.scn"));
 }
 
 TEST_F(AiStepCommandTest, BadArgumentsFail) {
