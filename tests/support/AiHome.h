@@ -1,8 +1,12 @@
 #pragma once
 // A test home for the computer opponent's tools: the small battles of
 // tests/data/ai (Maps/Meadow.map, OOBs/Meadow.oob, Scenarios/melee.scn in the
-// Melee Phase, Scenarios/fire.scn in the Offensive Fire Phase; Maps/Approach.map
-// with Scenarios/approach.scn in the Movement Phase) with the bundled Data
+// Melee Phase, Scenarios/fire.scn in the Offensive Fire Phase, and in the
+// Movement Phase Scenarios/square.scn, a battalion with enemy cavalry close,
+// Scenarios/ambush.scn, a battalion in extended line, so sending out no
+// skirmishers, beside an objective under enemy muskets, and
+// Scenarios/approach.scn on Maps/Approach.map, a brigade far from the enemy's
+// farm) with the bundled Data
 // folder (parameters and A/I values) beside them.
 #include <string>
 
