@@ -8,10 +8,12 @@
 
 #include "src/Ai/Control.h"
 #include "src/Units/UnitRole.h"
+#include "tests/support/MoveStepTexts.h"
 #include "tests/support/SmallBattle.h"
 
 namespace {
 
+using testing_support::IsMoveStepText;
 using testing_support::MakeRulesBattle;
 using testing_support::Place;
 using testing_support::Record;
@@ -19,34 +21,6 @@ using testing_support::SetClock;
 using testing_support::SetTurn;
 
 constexpr int kSize = 10;
-
-// The step message's first line opens with one of these.
-bool IsStepText(const std::string& message) {
-    static const char* const kOpenings[] = {
-        "Placing reinforcements",
-        "Deploying skirmishers",
-        "Recalling skirmishers",
-        "Removing units from map",
-        "Moving leader",
-        "Moving units",
-        "Changing formation of units",
-        "Changing into square",
-        "Changing out of square",
-        "Unlimbering artillery",
-        "Changing extended line of units",
-        "Unit moves to front",
-        "Unit moves to back",
-        "Units stopped construction",
-        "Changing facing of units",
-        "Movement at unknown location",
-    };
-    for (const char* opening : kOpenings) {
-        if (message.rfind(opening, 0) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 std::unique_ptr<Control> RandomBattle(std::mt19937& draw) {
     auto engine = MakeRulesBattle(kSize, kSize);
@@ -103,7 +77,7 @@ TEST(AIMovePhaseTest, RandomBattlesEndTheirMovementWithinTheCap) {
                 break;
             }
             ++actions;
-            EXPECT_TRUE(IsStepText(message)) << message;
+            EXPECT_TRUE(IsMoveStepText(message)) << message;
             ASSERT_LT(actions, 1000) << "the phase never ends: " << message;
         }
         EXPECT_FALSE(engine->ActionCapReached());
@@ -118,7 +92,13 @@ TEST(AIMovePhaseTest, RandomBattlesEndTheirMovementWithinTheCap) {
                     if (unit.item == nullptr) {
                         continue;
                     }
-                    EXPECT_LE(unit.value20, engine->parameters.MoveAllowance(*unit.item, unit.flags,
+                    // A step that disorders a unit (a skirmisher joining mounted
+                    // cavalry, a line into rough ground) cuts its allowance after it
+                    // paid: it is held to the allowance it moved under.
+                    const std::uint32_t movedUnder = (unit.flags2 & UnitFlag::NewDisorder2) != 0
+                                                         ? unit.flags & ~UnitFlag::Disordered
+                                                         : unit.flags;
+                    EXPECT_LE(unit.value20, engine->parameters.MoveAllowance(*unit.item, movedUnder,
                                                                              unit.value20, false))
                         << CommanderName(unit).View() << " at " << x << " " << y;
                 }
