@@ -9,6 +9,7 @@
 #include "src/Ai/Control.h"
 #include "src/Units/UnitRole.h"
 #include "tests/support/MoveStepTexts.h"
+#include "tests/support/PlayLimits.h"
 #include "tests/support/SmallBattle.h"
 
 namespace {
@@ -81,28 +82,8 @@ TEST(AIMovePhaseTest, RandomBattlesEndTheirMovementWithinTheCap) {
             ASSERT_LT(actions, 1000) << "the phase never ends: " << message;
         }
         EXPECT_FALSE(engine->ActionCapReached());
-        const int maxStacking = engine->parameters.values.maxStacking;
-        for (int x = 0; x < kSize; ++x) {
-            for (int y = 0; y < kSize; ++y) {
-                const Hex hex(x, y);
-                if (!engine->IsExitHex(hex)) {
-                    EXPECT_LE(engine->HexStackPoints(hex), maxStacking) << x << " " << y;
-                }
-                for (const UnitState& unit : engine->stacks(x, y)) {
-                    if (unit.item == nullptr) {
-                        continue;
-                    }
-                    // A step that disorders a unit (a skirmisher joining mounted
-                    // cavalry, a line into rough ground) cuts its allowance after it
-                    // paid: it is held to the allowance it moved under.
-                    const std::uint32_t movedUnder = (unit.flags2 & UnitFlag::NewDisorder2) != 0
-                                                         ? unit.flags & ~UnitFlag::Disordered
-                                                         : unit.flags;
-                    EXPECT_LE(unit.value20, engine->parameters.MoveAllowance(*unit.item, movedUnder,
-                                                                             unit.value20, false))
-                        << CommanderName(unit).View() << " at " << x << " " << y;
-                }
-            }
+        for (const std::string& breach : testing_support::LimitBreaches(*engine)) {
+            ADD_FAILURE() << breach;
         }
     }
 }
