@@ -7,6 +7,15 @@ MOUNTED = 0x40000
 FIXED = 0x200
 
 
+def banks(water):
+    """Which side of a north-south water course a hex lies: "west" of the
+    westmost water hex of its row (every row when the row has none), else "east"."""
+    rows = {}
+    for x, y in water:
+        rows[y] = min(x, rows.get(y, x))
+    return lambda p: "west" if p[0] < rows.get(p[1], p[0] + 1) else "east"
+
+
 def flags_of(record, flags=0):
     if record.kind() in (LEADER, SUPPLY) or record.unit_type() == 2:
         flags |= MOUNTED
