@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""Writes our order of battle for the first map (data/OOBs/Vesne.oob).
+"""Writes our orders of battle: the Vesne armies of the first map
+(data/OOBs/Vesne.oob), and with `sarrow` the two larger armies of the Sarrow
+plain (data/OOBs/Sarrow.oob), each side between 250 and 280 pieces.
 
 Everything here is invented: the armies, their formations and every name.
-Side 0 is one nation (the first in the file); side 1 has two. Run from the
-repository root:  python3 tools/oob/make_oob.py > data/OOBs/Vesne.oob
+Side 0 is one nation (the first in the file); side 1 has the others. Run from
+the repository root:
+    python3 tools/oob/make_oob.py > data/OOBs/Vesne.oob
+    python3 tools/oob/make_oob.py sarrow > data/OOBs/Sarrow.oob
 """
 import itertools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from content.oob import Names, Writer, ordinal  # noqa: E402
 
 # Invented family names, one pool per army.
@@ -301,9 +306,14 @@ def north_army(w):
 def main():
     w = Writer(sys.stdout)
     w.out.write("2\n")
-    west_army(w)
-    coast_army(w)
-    north_army(w)
+    if sys.argv[1:] == ["sarrow"]:
+        from sarrow_armies import marches_army, valdria_army
+        valdria_army(w)
+        marches_army(w)
+    else:
+        west_army(w)
+        coast_army(w)
+        north_army(w)
     sys.stderr.write("%d records\n" % w.units)
 
 
