@@ -1,5 +1,6 @@
 # make run   installs what is missing, builds, runs the program on our default scenario
 # make test  installs what is missing, builds (assertions and sanitizers on), runs every test
+# make autoplay  plays our default scenario to its end, the A/I on both sides, without a window
 JOBS    ?= $(shell nproc)
 WERROR  := $(if $(CI),ON,OFF)
 CMAKE   := cmake -G Ninja -Wno-dev
@@ -10,7 +11,7 @@ BUILD   := build
 FUZZ_DEEP_SECONDS ?= 600
 FUZZ_DEEP_WORKERS ?= $(shell n=$$(nproc); [ $$n -gt 3 ] && echo $$((n - 2)) || echo 1)
 
-.PHONY: all deps build run test test-engine format-check fuzz fuzz-build fuzz-deep bench clean
+.PHONY: all deps build run autoplay test test-engine format-check fuzz fuzz-build fuzz-deep bench clean
 
 all: build
 
@@ -25,11 +26,19 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 # An optimised program (no sanitizers, no tests) in a build folder of its own.
+RUN_CONFIGURE := $(CMAKE) -S . -B build-run -DCMAKE_BUILD_TYPE=Release \
+	    -DGARVESSA_UI=ON -DGARVESSA_TESTS=OFF -DGARVESSA_SANITIZE=OFF -DGARVESSA_WERROR=$(WERROR)
 run: deps
-	$(CMAKE) -S . -B build-run -DCMAKE_BUILD_TYPE=Release \
-	    -DGARVESSA_UI=ON -DGARVESSA_TESTS=OFF -DGARVESSA_SANITIZE=OFF -DGARVESSA_WERROR=$(WERROR) >/dev/null
+	$(RUN_CONFIGURE) >/dev/null
 	cmake --build build-run -j $(JOBS)
 	cd build-run/home && ../bin/garvessa
+
+# The same optimised build and home folder: our default scenario played to
+# its end by the A/I on both sides (a fixed seed), its transcript printed.
+autoplay: deps
+	$(RUN_CONFIGURE) >/dev/null
+	cmake --build build-run -j $(JOBS) --target garvessa-tool garvessa_home
+	cd build-run/home && ../bin/garvessa-tool autoplay Scenarios/VellCrossing.scn --seed 1 --turns 1000
 
 test: build format-check
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300

@@ -66,7 +66,8 @@ endfunction()
 function(garvessa_add_tests)
     file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
     add_library(garvessa_test_support STATIC ${support} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-    target_link_libraries(garvessa_test_support PUBLIC garvessa_engine garvessa_media GTest::gtest GTest::gmock)
+    target_link_libraries(garvessa_test_support PUBLIC garvessa_engine garvessa_media
+        garvessa_battle_generator GTest::gtest GTest::gmock)
     target_compile_definitions(garvessa_test_support PUBLIC
         GARVESSA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GARVESSA_BINARY_DIR="${CMAKE_BINARY_DIR}")
     garvessa_warnings(garvessa_test_support)

@@ -150,6 +150,10 @@ public:
     // way point goes in here); `option` is the formation option.
     bool PathMove(const Hex& start, Hex& goal, UnitSelection& selection, int reach, bool option,
                   List<Hex>& hexes);
+    // At the end of a move onto an exit hex of the units' own force, the
+    // selection leaves the map; true when it did (the exit text follows the
+    // step message).
+    bool TakeExit(const Hex& hex, UnitSelection& selection);
     // Steps away from the enemy until farther than `reach`.
     bool WithdrawalMove(UnitSelection& selection, int reach, bool faceEnemy, List<Hex>& hexes);
     bool LeaderMove(const Hex& hex, int position, List<Hex>& hexes);
@@ -310,6 +314,8 @@ protected:
     bool OrderSeesEnemy(const AIOrder& order) const;
     Hex NearestCavalryShortOfAmmunition(const Hex& hex);
     bool StepOffRoad(const Hex& hex, int position, List<Hex>& hexes);
+    // The hex is an exit of the force that holds it.
+    bool IsOwnExitHex(const Hex& hex) const;
     // The chain's own steps.
     bool ExitStep(const Hex& hex, int position, List<Hex>& hexes);
     bool ObjectiveStep(const Hex& hex, int position, List<Hex>& hexes);
@@ -319,9 +325,69 @@ protected:
     // ---- end of the helpers of the unit-level decisions ----
 
     // ---- Helpers of the charges ----
+    // The path's first `steps` steps enter Water (not when Frozen) or follow
+    // a road across a creek.
+    bool PathCrossesWater(const List<Hex>& path, int steps) const;
+    // The mounted cavalry of the hex that may charge picks its target and goes.
+    bool HexChargeTest(const AIOrder& order, const Hex& hex, List<Hex>& hexes);
+    // The target the unit at `position` of `from` charges with attack value
+    // `attack`, its charge path in `path`; (-1, -1) when none.
+    Hex ChargeTarget(const Hex& from, int attack, int position, const AIOrder& order,
+                     List<Hex>& path);
+    // What the target's defenders are worth against a charge from `from`.
+    int ChargeDefence(const Hex& from, const Hex& target, bool charge);
+    bool AnyClaimNear(const Hex& hex, int radius) const;
+    // A neighbour of the hex holds a steady combat unit of the hex's side.
+    bool HasSteadyNeighbour(const Hex& hex) const;
+    bool ChargeMove(UnitSelection& taken, const Hex& target, List<Hex>& hexes);
+    // Disordered or routed: more than a quarter of the selected combat units.
+    bool TooUnsteadyToCharge(const UnitSelection& selection) const;
+    // Drops the disordered and routed combat units; false when no combat unit is left.
+    bool KeepSteadyChargers(UnitSelection& selection);
     // ---- end of the helpers of the charges ----
 
     // ---- Helpers of the skirmishers ----
+    // Skirmisher deployment of a hex of the order's area: a detachment
+    // screens, a formed unit sends one out.
+    bool DeploySkirmishers(const AIOrder& order, const Hex& hex, List<Hex>& hexes);
+    bool MayDeploy(const UnitState& unit, const AIOrder& order, const Hex& hex);
+    // Enemy formed troops too near, or a light detachment too far from the
+    // commander of a cautious order.
+    bool ScreenHeldBack(const UnitState& detachment, const AIOrder& order, const Hex& hex);
+    // The two-rank or three-rank line value of the unit's record.
+    int LineLimit(const UnitState& unit) const;
+    // Enemy mounted cavalry within a charge and a hex.
+    bool EnemyCavalryClose(const Hex& hex) const;
+    // How near the enemy the side to move leads its units (by its side).
+    int SideApproachReach() const;
+    // The detachment's parent near the scan cursor hex (the first held hex
+    // of the square within parameter 3 that has it) and its hex; null when none.
+    UnitState* FindScreenParent(const UnitState& detachment, Hex& at);
+    // The parent-strength test: that parent is too weak with its detachment out.
+    bool ParentTooWeak(const UnitState& detachment);
+    // The i-th (0..2) neighbour a screen moves to by the scan code; None
+    // outside the table.
+    static Direction ScreenDirection(int scanCode, int i);
+    // The nearest hex within the allowance safer from enemy cavalry and
+    // sheltered; (-1, -1) when none.
+    Hex FallBackHex(const UnitState& detachment, const Hex& hex);
+    // The detachment walks back toward its parent (stopping once within
+    // `stopWithin` of it, when that is positive) or to a sheltered hex.
+    bool FallBack(UnitSelection& selection, const Hex& parentHex, int stopWithin, List<Hex>& hexes);
+    struct DetachmentWalk {
+        Hex last;
+        bool moved = false;
+        bool eliminated = false;
+        bool acted = false;
+    };
+    // Walks the selection along the path until `stop(current, next)` or a
+    // refused step; the hex list keeps the start and the hexes entered, and
+    // is emptied when nothing moved.
+    DetachmentWalk WalkDetachment(const List<Hex>& path, UnitSelection& selection,
+                                  const std::function<bool(const Hex&, const Hex&)>& stop,
+                                  List<Hex>& hexes);
+    bool ScreenStopsBefore(const Hex& current, const Hex& next, const UnitState& screen,
+                           const Hex& commander);
     // ---- end of the helpers of the skirmishers ----
 
     // ---- Helpers of the approach and line marches ----

@@ -41,10 +41,13 @@ bool AIMove::UnitDecisionChain(const Hex& hex, int position, List<Hex>& hexes) {
     return StopBreastworksNearEnemy(hex, position, hexes);
 }
 
-bool AIMove::ExitStep(const Hex& hex, int position, List<Hex>& hexes) {
+bool AIMove::IsOwnExitHex(const Hex& hex) const {
     const AIHexView view = HexView(hex);
-    if (view.objective->value >= 0 || view.objective->owner != ForceOfHex(hex.x, hex.y) ||
-        HasTripFire()) {
+    return view.objective->value < 0 && view.objective->owner == ForceOfHex(hex.x, hex.y);
+}
+
+bool AIMove::ExitStep(const Hex& hex, int position, List<Hex>& hexes) {
+    if (!IsOwnExitHex(hex) || HasTripFire()) {
         return false;
     }
     UnitSelection selection(hex);

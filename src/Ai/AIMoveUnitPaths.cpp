@@ -176,9 +176,21 @@ bool AIMove::PathMove(const Hex& start, Hex& goal, UnitSelection& selection, int
         return false;
     }
     AppendDestinationSuffix(current, eliminated);
+    if (!eliminated && moved && TakeExit(current, selection)) {
+        return true;
+    }
     if (!eliminated && EnemyDistanceAt(current) <= reach) {
         TurnToFaceEnemy(selection, hexes);
     }
+    return true;
+}
+
+bool AIMove::TakeExit(const Hex& hex, UnitSelection& selection) {
+    selection.hex = hex;
+    if (!IsOwnExitHex(hex) || HasTripFire() || !RemoveFromMap(selection)) {
+        return false;
+    }
+    AppendExitText(hex);
     return true;
 }
 

@@ -8,10 +8,13 @@
 
 #include "src/Ai/Control.h"
 #include "src/Units/UnitRole.h"
+#include "tests/support/MoveStepTexts.h"
+#include "tests/support/PlayLimits.h"
 #include "tests/support/SmallBattle.h"
 
 namespace {
 
+using testing_support::IsMoveStepText;
 using testing_support::MakeRulesBattle;
 using testing_support::Place;
 using testing_support::Record;
@@ -19,34 +22,6 @@ using testing_support::SetClock;
 using testing_support::SetTurn;
 
 constexpr int kSize = 10;
-
-// The step message's first line opens with one of these.
-bool IsStepText(const std::string& message) {
-    static const char* const kOpenings[] = {
-        "Placing reinforcements",
-        "Deploying skirmishers",
-        "Recalling skirmishers",
-        "Removing units from map",
-        "Moving leader",
-        "Moving units",
-        "Changing formation of units",
-        "Changing into square",
-        "Changing out of square",
-        "Unlimbering artillery",
-        "Changing extended line of units",
-        "Unit moves to front",
-        "Unit moves to back",
-        "Units stopped construction",
-        "Changing facing of units",
-        "Movement at unknown location",
-    };
-    for (const char* opening : kOpenings) {
-        if (message.rfind(opening, 0) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 std::unique_ptr<Control> RandomBattle(std::mt19937& draw) {
     auto engine = MakeRulesBattle(kSize, kSize);
@@ -103,26 +78,12 @@ TEST(AIMovePhaseTest, RandomBattlesEndTheirMovementWithinTheCap) {
                 break;
             }
             ++actions;
-            EXPECT_TRUE(IsStepText(message)) << message;
+            EXPECT_TRUE(IsMoveStepText(message)) << message;
             ASSERT_LT(actions, 1000) << "the phase never ends: " << message;
         }
         EXPECT_FALSE(engine->ActionCapReached());
-        const int maxStacking = engine->parameters.values.maxStacking;
-        for (int x = 0; x < kSize; ++x) {
-            for (int y = 0; y < kSize; ++y) {
-                const Hex hex(x, y);
-                if (!engine->IsExitHex(hex)) {
-                    EXPECT_LE(engine->HexStackPoints(hex), maxStacking) << x << " " << y;
-                }
-                for (const UnitState& unit : engine->stacks(x, y)) {
-                    if (unit.item == nullptr) {
-                        continue;
-                    }
-                    EXPECT_LE(unit.value20, engine->parameters.MoveAllowance(*unit.item, unit.flags,
-                                                                             unit.value20, false))
-                        << CommanderName(unit).View() << " at " << x << " " << y;
-                }
-            }
+        for (const std::string& breach : testing_support::LimitBreaches(*engine)) {
+            ADD_FAILURE() << breach;
         }
     }
 }

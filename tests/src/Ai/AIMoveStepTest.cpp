@@ -222,6 +222,90 @@ TEST_F(AIMoveStepTest, NothingToDoEndsThePhaseWithTheFirstOrderCurrent) {
     }
 }
 
+TEST_F(AIMoveStepTest, OnlyOrdersThatMayActTakeTheirOrderStep) {
+    // Colonel Morel's own order sends him east; left to the area sweep he
+    // joins his brigade's battalion to the south instead.
+    const Hex start(2, 2);
+    const Hex target(9, 2);
+    const Hex battalion(2, 9);
+    struct Case {
+        const char* name;
+        int kind;
+        int hour;
+        int sequence;
+        bool orderStep;
+    } const cases[] = {
+        {"attack by day", AIOrder::kAttack, 12, 0, true},
+        {"\"No Order\" by day", AIOrder::kNoOrder, 12, 0, false},
+        {"attack by night", AIOrder::kAttack, 23, 0, false},
+        {"script order by night", AIOrder::kAttack, 23, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine = MakeRulesBattle(12, 12);
+        engine->claims.Allocate(12, 12, Hex());
+        SetTurn(*engine, 0, 0);
+        SetClock(*engine, c.hour, 0);
+        Place(*engine, "1.2.6", start.x, start.y);
+        Place(*engine, "1.2.2", battalion.x, battalion.y);
+        AIOrder& order = Order("1.2.6", c.kind, HexRect{start.x, start.x, start.y, start.y});
+        order.target = target;
+        order.sequence = c.sequence;
+        engine->RecomputeMaps();
+        engine->StartFirstOrder();
+        const std::string message = Step();
+        EXPECT_EQ(message.rfind("Moving leader at (2, 2)\n    Colonel Morel\n", 0), 0u) << message;
+        ASSERT_FALSE(hexes.IsEmpty()) << message;
+        const Hex last = Hexes().back();
+        EXPECT_EQ(Hexes().front(), start);
+        if (c.orderStep) {
+            EXPECT_LT(HexDistance(last, target), HexDistance(start, target)) << "toward the target";
+        } else {
+            EXPECT_LT(HexDistance(last, battalion), HexDistance(start, battalion))
+                << "toward his units";
+            EXPECT_GE(HexDistance(last, target), HexDistance(start, target));
+        }
+    }
+}
+
+TEST_F(AIMoveStepTest, WithoutOrdersTheDayBringsTheHousekeepingAndTheNightNone) {
+    // Two stacks with a battalion above its battery: each battalion goes to
+    // the back, in the sweep's order, by day only.
+    for (int hour : {12, 23}) {
+        SCOPED_TRACE(hour);
+        engine = MakeRulesBattle(12, 12, testing_support::kRulesOrderOfBattle);
+        engine->claims.Allocate(12, 12, Hex());
+        SetTurn(*engine, 0, 0);
+        SetClock(*engine, hour, 0);
+        Place(*engine, "1.2", 6, 3);
+        Place(*engine, "1.7", 6, 3);
+        Place(*engine, "1.3", 2, 9);
+        Place(*engine, "1.8", 2, 9);
+        engine->RecomputeMaps();
+        engine->StartFirstOrder();
+        std::vector<std::string> messages;
+        std::vector<std::vector<Hex>> lists;
+        for (std::string message = Step(); !message.empty(); message = Step()) {
+            messages.push_back(message);
+            lists.push_back(Hexes());
+            ASSERT_LT(messages.size(), 10u) << message;
+        }
+        if (hour == 23) {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+            EXPECT_EQ(ListAt(engine->stacks(6, 3), 1)->value.item, Record(*engine, "1.2"));
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[0].rfind("Unit moves to back at (6, 3)\n    1er Ligne\n", 0), 0u)
+            << messages[0];
+        EXPECT_EQ(lists[0], std::vector<Hex>{Hex(6, 3)});
+        EXPECT_EQ(messages[1].rfind("Unit moves to back at (2, 9)\n    2e Ligne\n", 0), 0u)
+            << messages[1];
+        EXPECT_EQ(ListAt(engine->stacks(6, 3), 1)->value.item, Record(*engine, "1.7"));
+        EXPECT_EQ(ListAt(engine->stacks(2, 9), 1)->value.item, Record(*engine, "1.8"));
+    }
+}
+
 TEST_F(AIMoveStepTest, PastTheActionCapThePhaseEnds) {
     Arrive({"1.2.2"}, Hex(2, 2));
     engine->actionCap = 0;

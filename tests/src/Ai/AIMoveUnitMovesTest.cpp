@@ -158,6 +158,43 @@ TEST_F(AIMoveUnitMovesTest, AStoppedPathMoveListsTheStartAndTheHexesEntered) {
     EXPECT_EQ(goal, end) << "the goal follows the hexes entered";
 }
 
+TEST_F(AIMoveUnitMovesTest, APathMoveEndingOnItsForcesExitLeavesTheMap) {
+    struct Case {
+        const char* name;
+        int value;
+        int owner;
+        bool leaves;
+    } const cases[] = {
+        {"own exit", -5, 1, true},
+        {"the enemy's exit", -5, 0, false},
+        {"own objective", 5, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(8, 8);
+        SpotAll();
+        Place(*engine, "5.2", 0, 0);
+        Place(*engine, "1.2", 4, 4).flags |= UnitFlag::Column;
+        engine->objectives(7, 4) = ObjectiveRecord{c.value, c.owner, 0};
+        Maps();
+        UnitSelection selection(Hex(4, 4));
+        selection.Add(1);
+        Hex goal(7, 4);
+        ListClear(hexes);
+        ASSERT_TRUE(engine->PathMove(Hex(4, 4), goal, selection, 2, false, hexes))
+            << engine->stepMessage.c_str();
+        ASSERT_EQ(Hexes(hexes).back(), Hex(7, 4)) << engine->stepMessage.c_str();
+        const std::string message = engine->stepMessage.c_str();
+        EXPECT_EQ(engine->stacks(7, 4).IsEmpty(), c.leaves);
+        EXPECT_EQ(ListCount(engine->removed), c.leaves ? 1 : 0);
+        const std::string exit = "to hex at (7, 4)\nRemoving units from map";
+        EXPECT_EQ(message.size() >= exit.size() &&
+                      message.compare(message.size() - exit.size(), exit.size(), exit) == 0,
+                  c.leaves)
+            << message;
+    }
+}
+
 TEST_F(AIMoveUnitMovesTest, APathMoveThatCannotMovePassesTheUnitsOver) {
     Make(8, 8);
     Place(*engine, "5.2", 7, 7);

@@ -2,13 +2,21 @@
 // small battles of tests/data/ai.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "src/Ai/Control.h"
+#include "src/Units/UnitFlag.h"
+#include "src/Units/UnitRole.h"
+#include "src/util/HexGeometry.h"
 #include "tests/support/AiHome.h"
 #include "tests/support/BattleFixtures.h"
+#include "tests/support/BundledData.h"
+#include "tests/support/MoveStepTexts.h"
 #include "tests/support/ToolRun.h"
 
 namespace {
@@ -138,6 +146,133 @@ TEST_F(AiStepCommandTest, AMovementPhaseRunsTheMovementStep) {
     EXPECT_EQ(Step(InHome("Saves/moving.btl") + " --seed 4").out, run.out);
 }
 
+TEST_F(AiStepCommandTest, TheFixturesResaveToThemselves) {
+    for (const char* name : {"melee.scn", "fire.scn", "square.scn", "ambush.scn", "charge.scn"}) {
+        SCOPED_TRACE(name);
+        const std::string in = "Scenarios/" + std::string(name);
+        const std::string out = "Scenarios/again-" + std::string(name);
+        const ToolRun run = RunTool(home, "battle resave " + InHome(in) + " " + InHome(out));
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(home.Read(out), testing_support::AiDataText(in));
+    }
+}
+
+TEST_F(AiStepCommandTest, InfantryThreatenedByCavalryFormsSquare) {
+    const ToolRun run = Step("Scenarios/square.scn --seed 2");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "end");
+    int squares = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("> Changing into square at (4, 7) / ", 0) == 0) {
+            ++squares;
+            EXPECT_NE(line.find(" /     1er Ligne"), std::string::npos) << line;
+            EXPECT_EQ(line.substr(line.size() - 6), " @ 4,7") << line;
+        }
+    }
+    EXPECT_EQ(squares, 1) << run.out;
+    EXPECT_EQ(Step("Scenarios/square.scn --seed 2").out, run.out);
+}
+
+TEST_F(AiStepCommandTest, OpportunityFireIsResolvedAndShownBeforeTheActionItFellOn) {
+    // The battalion steps onto the knoll beside two British battalions. The
+    // fire's draws come from the tool's fixed clock, so every run fires alike.
+    // Each fire is shown as it happens, before the line of its action.
+    const std::string args = "Scenarios/ambush.scn --seed 6 --save " + InHome("ambush.btl");
+    const ToolRun run = Step(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "end");
+    int fires = 0;
+    int men = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind("! ", 0) != 0) {
+            continue;
+        }
+        ++fires;
+        const std::string at = line.substr(line.rfind(" @ "));
+        EXPECT_TRUE(at == " @ 5,4" || at == " @ 6,4") << "from a British hex: " << line;
+        // The shell's short form: the loss with its word, or no effect.
+        int count = 0;
+        char word[8] = {};
+        if (std::sscanf(line.c_str(), "! %d %7s", &count, word) == 2) {
+            EXPECT_TRUE(std::string(word) == "Men" || std::string(word) == "Man") << line;
+            men += count;
+        } else {
+            EXPECT_EQ(line.rfind("! No Effect", 0), 0u) << line;
+        }
+        std::size_t move = i + 1;
+        while (move < lines.size() && lines[move].rfind("! ", 0) == 0) {
+            ++move;
+        }
+        ASSERT_LT(move + 1, lines.size()) << "an action follows its fire: " << run.out;
+        EXPECT_EQ(lines[move].rfind("> ", 0), 0u) << lines[move];
+    }
+    EXPECT_GT(fires, 0) << run.out;
+    // The French foot, 1er Ligne's 600 men, lost what the reports say.
+    auto engine = std::make_unique<Control>();
+    ASSERT_TRUE(testing_support::LoadText(*engine, home.Read("ambush.btl"))) << engine->loadError;
+    int strength = 0;
+    for (int x = 0; x < engine->Width(); ++x) {
+        for (int y = 0; y < engine->Height(); ++y) {
+            for (const UnitState& unit : engine->stacks(x, y)) {
+                if (UnitRole::SideOf(unit) == 0 && UnitRole::IsCombatUnit(unit)) {
+                    strength += unit.strength;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(strength, 600 - men) << run.out;
+    EXPECT_EQ(Step(args).out, run.out);
+}
+
+// Our scenario's first Movement Phase, played by the A/I on the moves built
+// so far: each action a text of the step, the phase ended, the same for a
+// seed, and under fog no name of the side's units.
+TEST_F(AiStepCommandTest, OurScenariosFirstMovementPhaseEnds) {
+    const std::string data = testing_support::BundledFile("").string();
+    const std::string scenario =
+        "--home '" + data + "' '" + data + "/Scenarios/VellCrossing.scn' --seed 3";
+    const ToolRun run = Step(scenario);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "end");
+    std::set<std::string> names;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind("! ", 0) == 0) {
+            continue;
+        }
+        ASSERT_EQ(line.rfind("> ", 0), 0u) << line;
+        EXPECT_TRUE(testing_support::IsMoveStepText(line.substr(2))) << line;
+        for (std::size_t at = line.find(" /     "); at != std::string::npos;
+             at = line.find(" /     ", at + 1)) {
+            const std::size_t from = at + 7;
+            const std::size_t to = std::min(line.find(" / ", from), line.rfind(" @"));
+            names.insert(line.substr(from, to - from));
+        }
+    }
+    EXPECT_FALSE(names.empty()) << run.out;
+    EXPECT_EQ(Step(scenario).out, run.out);
+    const ToolRun fogged = Step(scenario + " --fog");
+    ASSERT_EQ(fogged.code, 0) << fogged.err;
+    const std::vector<std::string> foggedLines = OutputLines(fogged.out);
+    EXPECT_EQ(foggedLines.back(), "end");
+    for (const std::string& line : foggedLines) {
+        if (line.rfind("> ", 0) != 0) {
+            continue;
+        }
+        EXPECT_EQ(line.find(" /     "), std::string::npos) << line;
+        for (const std::string& name : names) {
+            EXPECT_EQ(line.find(name), std::string::npos) << name << " in " << line;
+        }
+    }
+}
+
 TEST_F(AiStepCommandTest, BadArgumentsFail) {
     struct Case {
         const char* args;
@@ -156,5 +291,35 @@ TEST_F(AiStepCommandTest, BadArgumentsFail) {
         EXPECT_EQ(run.out, "") << c.args;
     }
 }
+
+// ---- The charge scenario: mounted hussars three hexes below a lone battery ----
+
+TEST_F(AiStepCommandTest, TheHussarsChargeUpToTheBattery) {
+    const Hex battery(4, 4);
+    const ToolRun run = Step("Scenarios/charge.scn --seed 3 --save " + InHome("charged.btl"));
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_GE(lines.size(), 2u) << run.out;
+    // The first action is the charge from the hussars' hex, straight up.
+    EXPECT_EQ(lines[0].rfind("> Moving units at (4, 7) / ", 0), 0u) << run.out;
+    EXPECT_NE(lines[0].find("    5e Hussards / "), std::string::npos) << run.out;
+    EXPECT_NE(lines[0].find("    7e Hussards / "), std::string::npos) << run.out;
+    EXPECT_NE(lines[0].find(" / to hex at (4, 5) @ 4,7 4,6 4,5"), std::string::npos) << run.out;
+    EXPECT_EQ(lines.back(), "end") << run.out;
+    EXPECT_EQ(Step("Scenarios/charge.scn --seed 3").out, run.out);
+
+    auto engine = std::make_unique<Control>();
+    ASSERT_TRUE(testing_support::LoadText(*engine, home.Read("charged.btl"))) << engine->loadError;
+    const Hex beside(4, 5);
+    ASSERT_EQ(HexDistance(beside, battery), 1);
+    int charging = 0;
+    for (const UnitState& unit : engine->stacks(beside.x, beside.y)) {
+        charging += unit.Has(UnitFlag::Charging) ? 1 : 0;
+    }
+    EXPECT_EQ(charging, 2);
+    EXPECT_EQ(ListCount(engine->stacks(battery.x, battery.y)), 1) << "the battery stands";
+}
+
+// ---- end of the charge scenario ----
 
 } // namespace

@@ -1,0 +1,41 @@
+#include "tests/support/PlayLimits.h"
+
+#include "src/Ai/Control.h"
+
+namespace testing_support {
+
+std::vector<std::string> LimitBreaches(const Control& engine) {
+    std::vector<std::string> breaches;
+    const int maxStacking = engine.parameters.values.maxStacking;
+    for (int x = 0; x < engine.Width(); ++x) {
+        for (int y = 0; y < engine.Height(); ++y) {
+            const Hex hex(x, y);
+            const std::string at = std::to_string(x) + " " + std::to_string(y);
+            const int points = engine.HexStackPoints(hex);
+            if (!engine.IsExitHex(hex) && points > maxStacking) {
+                breaches.push_back("stacking " + at + ": " + std::to_string(points) + " points");
+            }
+            for (const UnitState& unit : engine.stacks(x, y)) {
+                if (unit.item == nullptr) {
+                    continue;
+                }
+                // A step that disorders a unit (a skirmisher joining mounted cavalry, a
+                // line into rough ground) cuts its allowance after it paid: it is held
+                // to the allowance it moved under.
+                const std::uint32_t movedUnder = (unit.flags2 & UnitFlag::NewDisorder2) != 0
+                                                     ? unit.flags & ~UnitFlag::Disordered
+                                                     : unit.flags;
+                const int allowance =
+                    engine.parameters.MoveAllowance(*unit.item, movedUnder, unit.value20, false);
+                if (unit.value20 > allowance) {
+                    breaches.push_back("allowance " + at + ": " +
+                                       std::string(CommanderName(unit).View()) + " spent " +
+                                       std::to_string(unit.value20));
+                }
+            }
+        }
+    }
+    return breaches;
+}
+
+} // namespace testing_support
