@@ -34,6 +34,16 @@ def distance(a, b):
     return max(abs(ax - bx), abs(az - bz), abs((ax + az) - (bx + bz)))
 
 
+def bump(x, y, cx, cy, rx, ry, height):
+    """A smooth hill of the height at (cx, cy), falling off over rx and ry."""
+    return height * math.exp(-(((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2))
+
+
+def nearest(p, hexes):
+    """The distance from p to the nearest of the hexes."""
+    return min(distance(p, h) for h in hexes)
+
+
 class Grid:
     """The size of a map and its neighbours."""
 

@@ -4,14 +4,14 @@
 Tolbury, two woods and the low Penner Rise. Turn it into the shipped version
 with
     garvessa-tool map convert lisk-water-v2.map data/Maps/LiskWater.map"""
-import math
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from content.hexmap import (DIRS, HEDGE, PATH, RAIL, ROAD, PIKE, STREAM, CREEK,  # noqa: E402
-                            WALL, EMBANK, HIGH, GATE, FORT, MapBuilder, centre, distance)
+                            WALL, EMBANK, HIGH, GATE, FORT, MapBuilder,
+                            bump, centre, distance, nearest)
 
 W, H = 30, 24
 m = MapBuilder(W, H, random.Random(1812))
@@ -25,11 +25,7 @@ for x, y in lisk:
 
 
 def stream_distance(p):
-    return min(distance(p, r) for r in lisk)
-
-
-def bump(x, y, cx, cy, rx, ry, height):
-    return height * math.exp(-(((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2))
+    return nearest(p, lisk)
 
 
 for x, y in m.hexes():

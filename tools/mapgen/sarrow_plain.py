@@ -5,14 +5,14 @@ town of Halvering and five villages, a pike and its roads, the Caddon Heights,
 Morrow Ridge and the Tor, woods and the marshes of the river bend. Turn it
 into the shipped version with
     garvessa-tool map convert sarrow-plain-v2.map data/Maps/SarrowPlain.map"""
-import math
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from content.hexmap import (DIRS, CREEK, FORT, GATE, PATH, PIKE, RAIL, ROAD, STREAM,  # noqa: E402
-                            UL, UP, UR, WALL, MapBuilder, centre, distance)
+                            UL, UP, UR, WALL, MapBuilder,
+                            bump, centre, distance, nearest)
 
 W, H = 80, 60
 m = MapBuilder(W, H, random.Random(1813))
@@ -25,11 +25,7 @@ for x, y in river:
 
 
 def river_distance(p):
-    return min(distance(p, r) for r in river)
-
-
-def bump(x, y, cx, cy, rx, ry, height):
-    return height * math.exp(-(((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2))
+    return nearest(p, river)
 
 
 for x, y in m.hexes():

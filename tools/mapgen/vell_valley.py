@@ -10,7 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from content.hexmap import (DIRS, EMBANK, FORT, GATE, HIGH, PATH, PIKE, ROAD,  # noqa: E402
-                            STREAM, CREEK, UL, UP, UR, DR, WALL, MapBuilder, centre, distance)
+                            STREAM, CREEK, UL, UP, UR, DR, WALL, MapBuilder,
+                            bump, centre, distance, nearest)
 
 W, H = 60, 40
 m = MapBuilder(W, H, random.Random(1809))
@@ -27,11 +28,7 @@ for x, y in river:
 
 # --- Heights: a valley floor rising to two ridges and a hill ---------------
 def river_distance(p):
-    return min(distance(p, r) for r in river)
-
-
-def bump(x, y, cx, cy, rx, ry, height):
-    return height * math.exp(-(((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2))
+    return nearest(p, river)
 
 
 for x, y in hexes():

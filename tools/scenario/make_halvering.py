@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from content.battle import (FIXED, Day, Placement, banks, description, header,  # noqa: E402
                             objectives_text, reinforcement, scripts_text)
-from content.hexmap import DIRS, DL, PIKE, ROAD, UL, UR, DR, Map, distance  # noqa: E402
+from content.hexmap import DIRS, DL, PIKE, ROAD, UL, UR, Map, distance  # noqa: E402
 from content.oob import LEADER, read_oob  # noqa: E402
 
 DATE = (1811, 6, 17, 10, 0)

@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from content.battle import (Day, Placement, banks, description, header,  # noqa: E402
                             objectives_text, reinforcement, scripts_text)
-from content.hexmap import DIRS, DL, ROAD, UL, UR, Map  # noqa: E402
+from content.hexmap import DIRS, DL, ROAD, UR, Map  # noqa: E402
 from content.oob import read_oob  # noqa: E402
 
 DATE = (1811, 6, 17, 6, 0)
