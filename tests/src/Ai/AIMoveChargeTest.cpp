@@ -27,7 +27,8 @@ using testing_support::SetTurn;
 // French (force 1, side 0), brigade 1: 1.1 leader "General Briand", 1.2
 // hussars (quality 4), 1.3 hussars of quality 1, 1.4 line infantry.
 // British (force 0, side 1), brigade 2: 2.1 leader "General Hale", 2.2
-// "Coldstream" (700), 2.3 a foot battery (6 guns), 2.4 riflemen (skirmishers).
+// "Coldstream" (700), 2.3 a foot battery (6 guns), 2.4 riflemen (skirmishers),
+// 2.5 light dragoons.
 const char* const kChargeOrderOfBattle = "2\n"
                                          "French B 1re Brigade\n"
                                          "\tBegin\n"
@@ -42,6 +43,7 @@ const char* const kChargeOrderOfBattle = "2\n"
                                          "\tU 700 5 G M 0 0 Coldstream\n"
                                          "\tU 6 4 A C 0 0 Foot Battery\n"
                                          "\tU 300 4 S M 0 0 Rifles\n"
+                                         "\tU 300 4 H S 0 0 Light Dragoons\n"
                                          "\tEnd\n";
 
 constexpr int kSize = 12;
@@ -405,6 +407,28 @@ TEST_F(AIMoveChargeTest, TwoChargersDisorderedOnTheFirstHexAreBothDropped) {
         EXPECT_TRUE(unit.Has(UnitFlag::Disordered));
     }
     EXPECT_EQ(engine->claims(5, 5), Hex()) << "not beside its target";
+}
+
+TEST_F(AIMoveChargeTest, MountedCavalryIsRiddenAtWithoutACharge) {
+    // Mounted dragoons two hexes up are no charge target: the hussars go at
+    // them without charging, and their strength counts once. W = 1.4 + 0.2,
+    // Q = 1.5, both less 0.3 for the lone target: A must beat 1.3 V.
+    const Hex target(5, 7);
+    for (const bool stronger : {true, false}) {
+        SCOPED_TRACE(stronger ? "stronger" : "weaker");
+        Make();
+        Put("2.5", target, Direction::Down, UnitFlag::Column);
+        SpotAllBut();
+        const int v = Defence(target, false);
+        ASSERT_GT(v, 0);
+        const int weighed = static_cast<int>(std::floor(1.3 * v));
+        // Doubled, the weaker hussars would pass.
+        Hussars(stronger ? weighed + 1 : weighed - 1);
+        Order(AIOrder::kAttack);
+        EXPECT_EQ(Sweep(), stronger) << engine->stepMessage.c_str();
+        EXPECT_FALSE(AnyCharging());
+        EXPECT_EQ(engine->claims(target.x, target.y), stronger ? Hex(5, 8) : Hex());
+    }
 }
 
 TEST_F(AIMoveChargeTest, TheSweepPassesHexesWithoutCavalryOrOutOfReach) {
