@@ -431,11 +431,7 @@ protected:
     // How many arms (infantry, artillery, cavalry) the formation has among
     // the side's combat units in the order's area.
     int ArmsInArea(const Item* formation, const AIOrder& order) const;
-    bool IsExitHexOfSide(const Hex& hex, int ofSide) const;
     bool LineHexHasRoom(const Hex& hex, const UnitState& unit) const;
-    // The first `steps` hexes of the path enter water or follow a road
-    // across a creek.
-    bool PathCrossesWater(const List<Hex>& path, int steps) const;
     // The march's column change at the start of a contact move, leaving the
     // leaders' march marks as they were.
     bool ContactColumnChange(const Hex& start, UnitSelection& selection, bool& changed,

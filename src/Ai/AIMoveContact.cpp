@@ -48,31 +48,6 @@ bool AIMove::FaceLikeCommander(const Hex& hex, UnitSelection& selection, const A
     return turned;
 }
 
-bool AIMove::PathCrossesWater(const List<Hex>& path, int steps) const {
-    bool first = true;
-    Hex from;
-    int entered = 0;
-    for (const Hex& to : path) {
-        if (first) {
-            first = false;
-            from = to;
-            continue;
-        }
-        if (++entered > steps) {
-            break;
-        }
-        if (TerrainAt(to.x, to.y) == kWater && !IsFrozen()) {
-            return true;
-        }
-        const Direction d = HexDirectionBetween(from.x, from.y, to.x, to.y);
-        if (d.IsValid() && RoadCrossesCreek(from, d)) {
-            return true;
-        }
-        from = to;
-    }
-    return false;
-}
-
 bool AIMove::ContactColumnChange(const Hex& start, UnitSelection& selection, bool& changed,
                                  List<Hex>& hexes) {
     std::vector<UnitState*> unmarked;
@@ -256,7 +231,7 @@ bool AIMove::ContactMove(const Hex& start, UnitSelection& selection, int nearLim
         return true;
     }
     // Units that reached their way off the map wait there, whatever their facing.
-    if (current != start && IsExitHexOfSide(current, side)) {
+    if (current != start && IsSideExitHex(current, side)) {
         wayPoint = current;
         return true;
     }

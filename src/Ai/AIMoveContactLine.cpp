@@ -48,12 +48,6 @@ int AIMove::ArmsInArea(const Item* formation, const AIOrder& order) const {
     return (arms & 1) + ((arms >> 1) & 1) + ((arms >> 2) & 1);
 }
 
-bool AIMove::IsExitHexOfSide(const Hex& hex, int ofSide) const {
-    const AIHexView view = HexView(hex);
-    return view.onMap && view.objective->value < 0 && view.objective->owner >= 0 &&
-           SideOfForce(view.objective->owner) == ofSide;
-}
-
 void AIMove::LineBand(const UnitState& unit, const UnitSelection& selection, const AIOrder& order,
                       bool march, int& nearLimit, int& farLimit) const {
     nearLimit = 1;
@@ -83,7 +77,7 @@ void AIMove::LineBand(const UnitState& unit, const UnitSelection& selection, con
             nearLimit = kColumnNear;
         }
     } else if (nearLimit <= 2 && (order.flags & AIOrder::kCrossing) == 0 &&
-               !IsExitHexOfSide(order.target, UnitRole::SideOf(unit))) {
+               !IsSideExitHex(order.target, UnitRole::SideOf(unit))) {
         nearLimit = kMarchNear;
     }
 }
