@@ -325,6 +325,25 @@ protected:
     // ---- end of the helpers of the unit-level decisions ----
 
     // ---- Helpers of the charges ----
+    // The path's first `steps` steps enter Water (not when Frozen) or follow
+    // a road across a creek.
+    bool PathCrossesWater(const List<Hex>& path, int steps) const;
+    // The mounted cavalry of the hex that may charge picks its target and goes.
+    bool HexChargeTest(const AIOrder& order, const Hex& hex, List<Hex>& hexes);
+    // The target the unit at `position` of `from` charges with attack value
+    // `attack`, its charge path in `path`; (-1, -1) when none.
+    Hex ChargeTarget(const Hex& from, int attack, int position, const AIOrder& order,
+                     List<Hex>& path);
+    // What the target's defenders are worth against a charge from `from`.
+    int ChargeDefence(const Hex& from, const Hex& target, bool charge);
+    bool AnyClaimNear(const Hex& hex, int radius) const;
+    // A neighbour of the hex holds a steady combat unit of the hex's side.
+    bool HasSteadyNeighbour(const Hex& hex) const;
+    bool ChargeMove(UnitSelection& taken, const Hex& target, List<Hex>& hexes);
+    // Disordered or routed: more than a quarter of the selected combat units.
+    bool TooUnsteadyToCharge(const UnitSelection& selection) const;
+    // Drops the disordered and routed combat units; false when no combat unit is left.
+    bool KeepSteadyChargers(UnitSelection& selection);
     // ---- end of the helpers of the charges ----
 
     // ---- Helpers of the skirmishers ----
@@ -372,6 +391,30 @@ protected:
     // ---- end of the helpers of the skirmishers ----
 
     // ---- Helpers of the approach and line marches ----
+    // The line move's three marches, the first that acts.
+    bool BrigadeMarch(AIOrder& order, List<Hex>& hexes);
+    bool CommanderMarch(AIOrder& order, List<Hex>& hexes);
+    bool LeadUnitMarch(AIOrder& order, List<Hex>& hexes);
+    // The unit and the leaders of its hex that go with it take the path move
+    // to the way point.
+    bool MarchWithLeaders(const Hex& hex, int position, AIOrder& order, bool option,
+                          List<Hex>& hexes);
+    // An unmoved, steady combat unit of the organisation or below that the
+    // A/I has not passed over this phase.
+    bool IsFreeToMarch(const UnitState& unit, const AIOrder& order) const;
+    // The 1-based position of the hex's first such unit; 0 when none.
+    int FirstFreeToMarch(const Hex& hex, const AIOrder& order) const;
+    // Whether the order's combat units in its area include infantry, cavalry.
+    void MarchArms(const AIOrder& order, bool& infantry, bool& cavalry) const;
+    bool MayLead(const UnitState& unit, const Hex& hex, const AIOrder& order, bool march,
+                 bool infantry, bool cavalry);
+    // A hex the side's units leave the map by.
+    bool IsSideExitHex(const Hex& hex, int forSide) const;
+    // A unit of a defending order kept in its hex by what the hex holds.
+    bool DefenderHolds(const UnitState& unit, const Hex& hex, const AIOrder& order,
+                       bool holdsTarget) const;
+    // The order's nearest ready guns stand no nearer the enemy than the pioneer.
+    bool PioneerGuardsGuns(const UnitState& pioneer, const Hex& hex, const AIOrder& order);
     // ---- end of the helpers of the approach and line marches ----
 
     // ---- Helpers of the lines and contact ----

@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "src/Ai/Control.h"
+#include "src/Units/UnitFlag.h"
 #include "src/Units/UnitRole.h"
+#include "src/util/HexGeometry.h"
 #include "tests/support/AiHome.h"
 #include "tests/support/BattleFixtures.h"
 #include "tests/support/BundledData.h"
@@ -22,6 +25,33 @@ namespace {
 using testing_support::OutputLines;
 using testing_support::RunTool;
 using testing_support::ToolRun;
+
+// Each hex's distance to the nearest enemy, as `ai maps` prints it, by row.
+std::vector<std::vector<int>> DistanceRows(const std::string& text) {
+    std::vector<std::vector<int>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        rows.emplace_back();
+        for (int d = 0; words >> d;) {
+            rows.back().push_back(d);
+        }
+    }
+    return rows;
+}
+
+// The hexes after " @" of an output line.
+std::vector<Hex> LineHexes(const std::string& line) {
+    std::vector<Hex> hexes;
+    std::istringstream in(line.substr(line.rfind(" @") + 2));
+    int x = 0;
+    int y = 0;
+    char comma = 0;
+    while (in >> x >> comma >> y) {
+        hexes.emplace_back(x, y);
+    }
+    return hexes;
+}
 
 class AiStepCommandTest : public ::testing::Test {
 protected:
@@ -145,7 +175,8 @@ TEST_F(AiStepCommandTest, AMovementPhaseRunsTheMovementStep) {
 }
 
 TEST_F(AiStepCommandTest, TheFixturesResaveToThemselves) {
-    for (const char* name : {"melee.scn", "fire.scn", "square.scn", "ambush.scn"}) {
+    for (const char* name :
+         {"melee.scn", "fire.scn", "square.scn", "ambush.scn", "charge.scn", "approach.scn"}) {
         SCOPED_TRACE(name);
         const std::string in = "Scenarios/" + std::string(name);
         const std::string out = "Scenarios/again-" + std::string(name);
@@ -272,6 +303,59 @@ TEST_F(AiStepCommandTest, OurScenariosFirstMovementPhaseEnds) {
     }
 }
 
+// The approach and line marches.
+TEST_F(AiStepCommandTest, TheApproachScenarioMovesTheBrigadeNearerTheEnemy) {
+    const ToolRun maps = RunTool(home, "ai maps Scenarios/approach.scn");
+    ASSERT_EQ(maps.code, 0) << maps.err;
+    const std::vector<std::vector<int>> distance = DistanceRows(maps.out);
+    ASSERT_EQ(distance.size(), 10u) << maps.out;
+    const auto at = [&](const Hex& hex) { return distance.at(hex.y).at(hex.x); };
+
+    const ToolRun run = Step("Scenarios/approach.scn --seed 2");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "end");
+    int nearer = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("> Moving units at (", 0) != 0) {
+            continue;
+        }
+        const std::vector<Hex> hexes = LineHexes(line);
+        ASSERT_GE(hexes.size(), 2u) << line;
+        EXPECT_LE(at(hexes.back()), at(hexes.front())) << line;
+        nearer += at(hexes.back()) < at(hexes.front()) ? 1 : 0;
+    }
+    EXPECT_GE(nearer, 2) << run.out;
+    EXPECT_EQ(Step("Scenarios/approach.scn --seed 2").out, run.out);
+}
+
+TEST_F(AiStepCommandTest, OurScenariosFirstMovementPhaseMovesStacks) {
+    const std::string data = testing_support::BundledFile("").string();
+    const std::string scenario =
+        "--home '" + data + "' '" + data + "/Scenarios/VellCrossing.scn' --seed 11";
+    const ToolRun run = Step(scenario);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "end");
+    int moves = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("> Moving units at (", 0) != 0) {
+            continue;
+        }
+        ++moves;
+        EXPECT_NE(line.find(" / to hex at ("), std::string::npos) << line;
+        const std::vector<Hex> hexes = LineHexes(line);
+        ASSERT_GE(hexes.size(), 2u) << line;
+        for (std::size_t i = 1; i < hexes.size(); ++i) {
+            EXPECT_EQ(HexDistance(hexes[i - 1], hexes[i]), 1) << "one hex a step: " << line;
+        }
+    }
+    EXPECT_GT(moves, 0) << run.out;
+    EXPECT_EQ(Step(scenario).out, run.out);
+}
+
 TEST_F(AiStepCommandTest, BadArgumentsFail) {
     struct Case {
         const char* args;
@@ -290,5 +374,35 @@ TEST_F(AiStepCommandTest, BadArgumentsFail) {
         EXPECT_EQ(run.out, "") << c.args;
     }
 }
+
+// ---- The charge scenario: mounted hussars three hexes below a lone battery ----
+
+TEST_F(AiStepCommandTest, TheHussarsChargeUpToTheBattery) {
+    const Hex battery(4, 4);
+    const ToolRun run = Step("Scenarios/charge.scn --seed 3 --save " + InHome("charged.btl"));
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_GE(lines.size(), 2u) << run.out;
+    // The first action is the charge from the hussars' hex, straight up.
+    EXPECT_EQ(lines[0].rfind("> Moving units at (4, 7) / ", 0), 0u) << run.out;
+    EXPECT_NE(lines[0].find("    5e Hussards / "), std::string::npos) << run.out;
+    EXPECT_NE(lines[0].find("    7e Hussards / "), std::string::npos) << run.out;
+    EXPECT_NE(lines[0].find(" / to hex at (4, 5) @ 4,7 4,6 4,5"), std::string::npos) << run.out;
+    EXPECT_EQ(lines.back(), "end") << run.out;
+    EXPECT_EQ(Step("Scenarios/charge.scn --seed 3").out, run.out);
+
+    auto engine = std::make_unique<Control>();
+    ASSERT_TRUE(testing_support::LoadText(*engine, home.Read("charged.btl"))) << engine->loadError;
+    const Hex beside(4, 5);
+    ASSERT_EQ(HexDistance(beside, battery), 1);
+    int charging = 0;
+    for (const UnitState& unit : engine->stacks(beside.x, beside.y)) {
+        charging += unit.Has(UnitFlag::Charging) ? 1 : 0;
+    }
+    EXPECT_EQ(charging, 2);
+    EXPECT_EQ(ListCount(engine->stacks(battery.x, battery.y)), 1) << "the battery stands";
+}
+
+// ---- end of the charge scenario ----
 
 } // namespace
