@@ -325,6 +325,25 @@ protected:
     // ---- end of the helpers of the unit-level decisions ----
 
     // ---- Helpers of the charges ----
+    // The path's first `steps` steps enter Water (not when Frozen) or follow
+    // a road across a creek.
+    bool PathCrossesWater(const List<Hex>& path, int steps) const;
+    // The mounted cavalry of the hex that may charge picks its target and goes.
+    bool HexChargeTest(const AIOrder& order, const Hex& hex, List<Hex>& hexes);
+    // The target the unit at `position` of `from` charges with attack value
+    // `attack`, its charge path in `path`; (-1, -1) when none.
+    Hex ChargeTarget(const Hex& from, int attack, int position, const AIOrder& order,
+                     List<Hex>& path);
+    // What the target's defenders are worth against a charge from `from`.
+    int ChargeDefence(const Hex& from, const Hex& target, bool charge);
+    bool AnyClaimNear(const Hex& hex, int radius) const;
+    // A neighbour of the hex holds a steady combat unit of the hex's side.
+    bool HasSteadyNeighbour(const Hex& hex) const;
+    bool ChargeMove(UnitSelection& taken, const Hex& target, List<Hex>& hexes);
+    // Disordered or routed: more than a quarter of the selected combat units.
+    bool TooUnsteadyToCharge(const UnitSelection& selection) const;
+    // Drops the disordered and routed combat units; false when no combat unit is left.
+    bool KeepSteadyChargers(UnitSelection& selection);
     // ---- end of the helpers of the charges ----
 
     // ---- Helpers of the skirmishers ----

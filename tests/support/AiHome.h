@@ -4,8 +4,9 @@
 // Melee Phase, Scenarios/fire.scn in the Offensive Fire Phase, and in the
 // Movement Phase Scenarios/square.scn, a battalion with enemy cavalry close,
 // and Scenarios/ambush.scn, a battalion in extended line, so sending out no
-// skirmishers, beside an objective under enemy muskets) with the bundled Data
-// folder (parameters and A/I values) beside them.
+// skirmishers, beside an objective under enemy muskets, and with
+// OOBs/Charge.oob Scenarios/charge.scn, mounted hussars below a lone battery)
+// with the bundled Data folder (parameters and A/I values) beside them.
 #include <string>
 
 #include "tests/support/TestHome.h"

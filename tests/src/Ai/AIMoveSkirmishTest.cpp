@@ -213,20 +213,29 @@ TEST_F(AIMoveSkirmishTest, ADetachmentIsHeldByItsParentsStrengthWithinParameterT
 }
 
 TEST_F(AIMoveSkirmishTest, FormedInfantrySendsOutSkirmishersUnlessTheHoldTestKeepsIt) {
+    const Hex none;
     struct Case {
         const char* name;
         int footY;
         bool riders;
         int terrain;
         int strength;
+        Hex secondWayPoint;
+        bool crossing;
         bool deploys;
     } const cases[] = {
-        {"enemy foot 4 away", 9, false, kClear, 600, true},
-        {"riders close as well, on open ground", 9, true, kClear, 600, false},
-        {"riders close as well, in a forest", 9, true, kForest, 600, true},
-        {"a unit too weak to send any", 9, false, kClear, 300, false},
-        {"enemy foot next to it", 6, false, kClear, 600, false},
-        {"enemy foot 7 away", 12, false, kClear, 600, false},
+        {"enemy foot 4 away", 9, false, kClear, 600, none, false, true},
+        {"riders close as well, on open ground", 9, true, kClear, 600, none, false, false},
+        {"riders close as well, in a forest", 9, true, kForest, 600, none, false, true},
+        {"a unit too weak to send any", 9, false, kClear, 300, none, false, false},
+        {"enemy foot next to it", 6, false, kClear, 600, none, false, false},
+        {"enemy foot 7 away", 12, false, kClear, 600, none, false, false},
+        // The second way point is the reference hex: its enemy foot distance
+        // counts when greater, and riders near it keep hexes within 4 of it back.
+        {"the way point 10 from the enemy foot", 9, false, kClear, 600, Hex(5, 19), false, false},
+        {"riders near the way point 2 away", 9, true, kForest, 600, Hex(5, 7), false, false},
+        {"riders near the way point 5 away", 9, true, kForest, 600, Hex(5, 10), false, true},
+        {"an order crossing water", 9, false, kClear, 600, none, true, false},
     };
     for (const Case& c : cases) {
         Make(12, 20);
@@ -238,20 +247,43 @@ TEST_F(AIMoveSkirmishTest, FormedInfantrySendsOutSkirmishersUnlessTheHoldTestKee
         }
         Place(*engine, "1.2", 5, 5).strength = c.strength;
         AIOrder& order = Order();
+        engine->secondWayPoint = c.secondWayPoint;
+        if (c.crossing) {
+            order.flags |= AIOrder::kCrossing;
+        }
         ListClear(hexes);
         EXPECT_EQ(engine->SkirmisherSweep(order, hexes), c.deploys) << c.name;
         EXPECT_EQ(SkirmishersIn(5, 5), c.deploys ? 1 : 0) << c.name;
         if (c.deploys) {
-            EXPECT_TRUE(StartsWith(engine->stepMessage, "Deploying skirmishers"))
-                << engine->stepMessage.c_str();
-            EXPECT_NE(std::string(engine->stepMessage.c_str()).find("1er Ligne"),
-                      std::string::npos);
+            EXPECT_EQ(engine->stepMessage.c_str(), std::string("Deploying skirmishers") +
+                                                       LocationText(5, 5).c_str() +
+                                                       "\n    1er Ligne\n")
+                << c.name;
             EXPECT_EQ(VectorOf(hexes), std::vector<Hex>{Hex(5, 5)});
             EXPECT_TRUE(engine->skirmisherSweepPending);
         } else {
             EXPECT_FALSE(engine->skirmisherSweepPending) << "the area is done: " << c.name;
         }
     }
+}
+
+// The step of an order led from its commander hex runs the sweep: the first
+// action sends the skirmishers out, the next screens with them.
+TEST_F(AIMoveSkirmishTest, TheOrderStepDeploysSkirmishersThenScreensWithThem) {
+    Make(12, 20);
+    SpotAll();
+    Enemy("5.2", 5, 9);
+    Place(*engine, "1.1", 5, 5);
+    Place(*engine, "1.2", 5, 5);
+    AIOrder& order = Order(Hex(5, 9));
+    order.commanderHex = Hex(5, 5);
+    EXPECT_TRUE(StartsWith(engine->NextMoveAction(hexes), "Deploying skirmishers"))
+        << engine->stepMessage.c_str();
+    EXPECT_EQ(SkirmishersIn(5, 5), 1);
+    EXPECT_TRUE(StartsWith(engine->NextMoveAction(hexes), "Moving units"))
+        << engine->stepMessage.c_str();
+    EXPECT_EQ(SkirmishersIn(5, 5), 0);
+    EXPECT_EQ(engine->secondWayPoint, VectorOf(hexes).back());
 }
 
 TEST_F(AIMoveSkirmishTest, SkirmishersAreRecalledWhenTheirParentIsHeldAndHasMovedAsFar) {
@@ -403,6 +435,87 @@ TEST_F(AIMoveSkirmishTest, AThreatenedDetachmentFallsBackAllTheWayAndAFixedOneSt
     EXPECT_FALSE(engine->ScreenDetachment(1, hexes));
     EXPECT_EQ(SkirmishersIn(5, 5), 1);
     EXPECT_NE(At(5, 5).flags2 & UnitFlag::AIPassedOver2, 0u) << "marked all the same";
+}
+
+// A skirmisher battalion has no parent: cornered by riders on open ground
+// it makes for the nearest shelter that takes it farther from them.
+TEST_F(AIMoveSkirmishTest, AScreenWithoutParentFallsBackToTheNearestShelter) {
+    struct Case {
+        const char* name;
+        bool ownFoot;
+        Hex shelter;
+    } const cases[] = {
+        {"the forest two back, not the one nearer the riders", false, Hex(5, 7)},
+        {"own formed foot one back", true, Hex(5, 6)},
+    };
+    for (const Case& c : cases) {
+        Make(12, 20);
+        Enemy("5.3", 5, 1, true);
+        SetTerrain(*engine, 5, 4, kForest);
+        SetTerrain(*engine, 5, 7, kForest);
+        if (c.ownFoot) {
+            Place(*engine, "2.1", 5, 6);
+        }
+        Place(*engine, "1.5", 5, 5);
+        Order();
+        engine->cursor = Hex(5, 5);
+        ListClear(hexes);
+        ASSERT_TRUE(engine->ScreenDetachment(1, hexes)) << c.name;
+        EXPECT_EQ(VectorOf(hexes).back(), c.shelter) << c.name;
+        EXPECT_EQ(SkirmishersIn(c.shelter.x, c.shelter.y), 1) << c.name;
+    }
+}
+
+// A skirmisher battalion screening toward the destination (no commander
+// hex, so it is free of any formed unit) and what stops it.
+TEST_F(AIMoveSkirmishTest, TheScreenStopsBeforeTheHexesItMustNotEnter) {
+    enum Ahead { kNothing, kObjective, kRiders, kMovedSkirmishers, kFreshSkirmishers, kCommander };
+    struct Case {
+        const char* name;
+        Ahead ahead;
+        int stopY; // 0: only the allowance stops it
+    } const cases[] = {
+        {"open ground", kNothing, 0},
+        {"an objective in fields", kObjective, 9},
+        {"riders close to the next hex", kRiders, 9},
+        {"moved skirmishers ahead", kMovedSkirmishers, 9},
+        {"skirmishers ahead that have not moved", kFreshSkirmishers, 0},
+        // With a commander hex the battalion keeps within 3 of it.
+        {"the commander one hex behind", kCommander, 10},
+    };
+    for (const Case& c : cases) {
+        Make(12, 20);
+        SpotAll();
+        Enemy("5.2", 5, 0);
+        if (c.ahead == kRiders) {
+            Enemy("5.3", 5, 3, true);
+        }
+        if (c.ahead == kObjective) {
+            SetTerrain(*engine, 5, 9, kField);
+            engine->objectives(5, 9).value = 5;
+        }
+        if (c.ahead == kMovedSkirmishers || c.ahead == kFreshSkirmishers) {
+            Detachment(5, 8, 100).value20 = c.ahead == kMovedSkirmishers ? 1 : 0;
+            Parent(5, 8);
+        }
+        UnitState& screen = Place(*engine, "1.5", 5, 12);
+        const int allowance =
+            engine->parameters.MoveAllowance(*screen.item, screen.flags, 0, false);
+        const int step = engine->MoveCost(screen, Hex(5, 12), Direction::Up, 1, false, 0);
+        ASSERT_GT(step, 0);
+        AIOrder& order = Order(Hex(5, 1));
+        if (c.ahead == kCommander) {
+            order.commanderHex = Hex(5, 13);
+        }
+        engine->cursor = Hex(5, 12);
+        engine->destination = Hex(5, 1);
+        engine->secondWayPoint = Hex();
+        ListClear(hexes);
+        ASSERT_TRUE(engine->ScreenMove(1, hexes)) << c.name;
+        const Hex end = c.stopY != 0 ? Hex(5, c.stopY) : Hex(5, 12 - allowance / step);
+        EXPECT_EQ(VectorOf(hexes).back(), end) << c.name;
+        EXPECT_EQ(engine->secondWayPoint, end) << c.name;
+    }
 }
 
 TEST_F(AIMoveSkirmishTest, TheScreenHexTest) {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "src/Ai/Control.h"
+#include "src/Units/UnitFlag.h"
 #include "src/Units/UnitRole.h"
+#include "src/util/HexGeometry.h"
 #include "tests/support/AiHome.h"
 #include "tests/support/BattleFixtures.h"
 #include "tests/support/BundledData.h"
@@ -145,7 +147,7 @@ TEST_F(AiStepCommandTest, AMovementPhaseRunsTheMovementStep) {
 }
 
 TEST_F(AiStepCommandTest, TheFixturesResaveToThemselves) {
-    for (const char* name : {"melee.scn", "fire.scn", "square.scn", "ambush.scn"}) {
+    for (const char* name : {"melee.scn", "fire.scn", "square.scn", "ambush.scn", "charge.scn"}) {
         SCOPED_TRACE(name);
         const std::string in = "Scenarios/" + std::string(name);
         const std::string out = "Scenarios/again-" + std::string(name);
@@ -289,5 +291,35 @@ TEST_F(AiStepCommandTest, BadArgumentsFail) {
         EXPECT_EQ(run.out, "") << c.args;
     }
 }
+
+// ---- The charge scenario: mounted hussars three hexes below a lone battery ----
+
+TEST_F(AiStepCommandTest, TheHussarsChargeUpToTheBattery) {
+    const Hex battery(4, 4);
+    const ToolRun run = Step("Scenarios/charge.scn --seed 3 --save " + InHome("charged.btl"));
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_GE(lines.size(), 2u) << run.out;
+    // The first action is the charge from the hussars' hex, straight up.
+    EXPECT_EQ(lines[0].rfind("> Moving units at (4, 7) / ", 0), 0u) << run.out;
+    EXPECT_NE(lines[0].find("    5e Hussards / "), std::string::npos) << run.out;
+    EXPECT_NE(lines[0].find("    7e Hussards / "), std::string::npos) << run.out;
+    EXPECT_NE(lines[0].find(" / to hex at (4, 5) @ 4,7 4,6 4,5"), std::string::npos) << run.out;
+    EXPECT_EQ(lines.back(), "end") << run.out;
+    EXPECT_EQ(Step("Scenarios/charge.scn --seed 3").out, run.out);
+
+    auto engine = std::make_unique<Control>();
+    ASSERT_TRUE(testing_support::LoadText(*engine, home.Read("charged.btl"))) << engine->loadError;
+    const Hex beside(4, 5);
+    ASSERT_EQ(HexDistance(beside, battery), 1);
+    int charging = 0;
+    for (const UnitState& unit : engine->stacks(beside.x, beside.y)) {
+        charging += unit.Has(UnitFlag::Charging) ? 1 : 0;
+    }
+    EXPECT_EQ(charging, 2);
+    EXPECT_EQ(ListCount(engine->stacks(battery.x, battery.y)), 1) << "the battery stands";
+}
+
+// ---- end of the charge scenario ----
 
 } // namespace
