@@ -391,6 +391,30 @@ protected:
     // ---- end of the helpers of the skirmishers ----
 
     // ---- Helpers of the approach and line marches ----
+    // The line move's three marches, the first that acts.
+    bool BrigadeMarch(AIOrder& order, List<Hex>& hexes);
+    bool CommanderMarch(AIOrder& order, List<Hex>& hexes);
+    bool LeadUnitMarch(AIOrder& order, List<Hex>& hexes);
+    // The unit and the leaders of its hex that go with it take the path move
+    // to the way point.
+    bool MarchWithLeaders(const Hex& hex, int position, AIOrder& order, bool option,
+                          List<Hex>& hexes);
+    // An unmoved, steady combat unit of the organisation or below that the
+    // A/I has not passed over this phase.
+    bool IsFreeToMarch(const UnitState& unit, const AIOrder& order) const;
+    // The 1-based position of the hex's first such unit; 0 when none.
+    int FirstFreeToMarch(const Hex& hex, const AIOrder& order) const;
+    // Whether the order's combat units in its area include infantry, cavalry.
+    void MarchArms(const AIOrder& order, bool& infantry, bool& cavalry) const;
+    bool MayLead(const UnitState& unit, const Hex& hex, const AIOrder& order, bool march,
+                 bool infantry, bool cavalry);
+    // A hex the side's units leave the map by.
+    bool IsSideExitHex(const Hex& hex, int forSide) const;
+    // A unit of a defending order kept in its hex by what the hex holds.
+    bool DefenderHolds(const UnitState& unit, const Hex& hex, const AIOrder& order,
+                       bool holdsTarget) const;
+    // The order's nearest ready guns stand no nearer the enemy than the pioneer.
+    bool PioneerGuardsGuns(const UnitState& pioneer, const Hex& hex, const AIOrder& order);
     // ---- end of the helpers of the approach and line marches ----
 
     // ---- Helpers of the lines and contact ----

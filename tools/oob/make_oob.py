@@ -1,12 +1,21 @@
 #!/usr/bin/env python3
-"""Writes our order of battle for the first map (data/OOBs/Vesne.oob).
+"""Writes our orders of battle: the Vesne armies of the first map
+(data/OOBs/Vesne.oob), and with `sarrow` the two larger armies of the Sarrow
+plain (data/OOBs/Sarrow.oob), each side between 250 and 280 pieces.
 
 Everything here is invented: the armies, their formations and every name.
-Side 0 is one nation (the first in the file); side 1 has two. Run from the
-repository root:  python3 tools/oob/make_oob.py > data/OOBs/Vesne.oob
+Side 0 is one nation (the first in the file); side 1 has the others. Run from
+the repository root:
+    python3 tools/oob/make_oob.py > data/OOBs/Vesne.oob
+    python3 tools/oob/make_oob.py sarrow > data/OOBs/Sarrow.oob
 """
 import itertools
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content.oob import Names, Writer, ordinal  # noqa: E402
 
 # Invented family names, one pool per army.
 WEST = ["Aurand", "Vesquier", "Morlaine", "Castrel", "Dorvaux", "Peyrac", "Sauvenne",
@@ -29,65 +38,6 @@ COAST_PLACES = ["Kestrel", "Harrowmere", "Dunsmoor", "Caldmere", "Wrexford", "Ta
                 "Fellside"]
 NORTH_PLACES = ["Grauwald", "Oderhain", "Steinmark", "Kalbsee", "Lindhain", "Birkensee",
                 "Wolfsried", "Hohenfurt", "Eisgrund", "Mastfeld"]
-
-
-class Names:
-    """Hands out the names of a pool in turn, each once per call site."""
-
-    def __init__(self, pool):
-        self.cycle = itertools.cycle(pool)
-
-    def next(self):
-        return next(self.cycle)
-
-
-class Writer:
-    def __init__(self, out):
-        self.out = out
-        self.depth = 0
-        self.units = 0
-
-    def line(self, text):
-        self.out.write("\t" * self.depth + text + "\n")
-
-    def formation(self, nation_word, code, name):
-        prefix = nation_word + " " if self.depth == 0 else ""
-        self.line(prefix + code + " " + name)
-        self.depth += 1
-        self.line("Begin")
-        self.units += 1
-        return self
-
-    def end(self):
-        self.line("End")
-        self.depth -= 1
-
-    def leader(self, rating, leadership, name):
-        self.line("L %d %d %d %s" % (rating, leadership, rating, name))
-        self.units += 1
-
-    def unit(self, strength, quality, code, weapon, name):
-        self.line("U %d %d %s %s 0 0 %s" % (strength, quality, code, weapon, name))
-        self.units += 1
-
-    def supply(self, amount, name, nation_word=None):
-        prefix = nation_word + " " if nation_word else ""
-        self.line(prefix + "S %d 0 %s" % (amount, name))
-        self.units += 1
-
-    def ship(self, guns, quality, weapon, name, nation_word=None):
-        prefix = nation_word + " " if nation_word else ""
-        self.line(prefix + "G %d %d %s 0 0 %s" % (guns, quality, weapon, name))
-        self.units += 1
-
-
-def ordinal(n, style):
-    if style == "west":
-        return "%de" % n if n > 1 else "1er"
-    suffix = "th"
-    if n % 100 not in (11, 12, 13):
-        suffix = {1: "st", 2: "nd", 3: "rd"}.get(n % 10, "th")
-    return "%d%s" % (n, suffix)
 
 
 def west_army(w):
@@ -356,9 +306,14 @@ def north_army(w):
 def main():
     w = Writer(sys.stdout)
     w.out.write("2\n")
-    west_army(w)
-    coast_army(w)
-    north_army(w)
+    if sys.argv[1:] == ["sarrow"]:
+        from sarrow_armies import marches_army, valdria_army
+        valdria_army(w)
+        marches_army(w)
+    else:
+        west_army(w)
+        coast_army(w)
+        north_army(w)
     sys.stderr.write("%d records\n" % w.units)
 
 

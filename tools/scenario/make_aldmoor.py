@@ -22,43 +22,31 @@ repository root:
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_vell_crossing import (DL, FIXED, MOUNTED, PIKE, UL, UR, DIRS, Map, distance,  # noqa: E402
-                                find, read_oob, reinforcement)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from content.battle import (FIXED, Day, Placement, description, header,  # noqa: E402
+                            objectives_text, reinforcement, scripts_text)
+from content.hexmap import DIRS, DL, PIKE, UL, UR, Map, distance  # noqa: E402
+from content.oob import LEADER, read_oob  # noqa: E402
 
 DATE = (1811, 6, 17, 16, 20)
 LAST_TURN = 12
 BRITISH, FRENCH = 0, 1  # force indices
+at = Day(*DATE[:3]).at
 
 
-def at(hour, minute=0):
-    return f"{DATE[0]} {DATE[1]} {DATE[2]} {hour} {minute}"
-
-
-class Battle:
-    def __init__(self, m, top):
-        self.m, self.top = m, top
-        self.units = []  # ((x, y), text)
-        self.held = {}   # hex -> side
-
-    def record(self, *names):
-        return find(self.top, *names)
+class Battle(Placement):
+    """Units set down by hand, each on a hex that suits it; a hex holds one side only."""
 
     def put(self, record, p, facing, side, flags=0):
-        """One unit on a hex that suits it; a hex holds one side only."""
         t = self.m.terrain[p[0]][p[1]]
-        if t in "wx" or (record.kind() != 5 and record.unit_type() in (1, 2, 3) and t in "bcs"):
+        if t in "wx" or (record.kind() != LEADER and record.unit_type() in (1, 2, 3) and t in "bcs"):
             raise SystemExit(f"{record.name} cannot stand on {p} ({t!r})")
-        if self.held.setdefault(p, side) != side:
-            raise SystemExit(f"{p} is held by the other side")
-        if record.kind() in (5, 7) or record.unit_type() == 2:
-            flags |= MOUNTED
-        self.units.append((p, f"{record.path} {facing} {facing} {record.strength()} 0 0 {flags} 0"))
+        super().put(record, p, facing, flags, side)
 
     def line(self, formation, hexes, facing, side, flags=0):
         """The formation's units one to a hex; its leader with the first."""
-        leader = [r for r in formation.children if r.kind() == 5]
-        units = [r for r in formation.children if r.kind() != 5]
+        leader = [r for r in formation.children if r.kind() == LEADER]
+        units = [r for r in formation.children if r.kind() != LEADER]
         if len(units) != len(hexes):
             raise SystemExit(f"{formation.name}: {len(units)} units for {len(hexes)} hexes")
         for r, p in zip(units, hexes):
@@ -66,15 +54,11 @@ class Battle:
         for r in leader:
             self.put(r, hexes[0], facing, side, flags)
 
-    def text(self):
-        return "".join(f"1 {text} {p[0]} {p[1]}\n"
-                       for p, text in sorted(self.units, key=lambda u: u[0]))
-
 
 def check_contact(b):
     """Both sides in contact: some enemy hexes adjacent, more within musket range."""
-    french = [p for p, s in b.held.items() if s == 1]
-    allied = [p for p, s in b.held.items() if s == 0]
+    french = [p for p, s in b.side_of.items() if s == 1]
+    allied = [p for p, s in b.side_of.items() if s == 0]
     nearest = sorted(min(distance(f, a) for a in allied) for f in french)
     if nearest[0] != 1 or sum(1 for d in nearest if d <= 3) < 4:
         raise SystemExit(f"the sides are not in contact: {nearest}")
@@ -118,18 +102,10 @@ def main():
     b.line(ashcombe, [(47, 8), (48, 8), (47, 9)], UL, 0, FIXED)
     check_contact(b)
 
-    out = []
-    out.append("14\n")
-    out.append("The Fight for Aldmoor\n")
-    out.append(f"{at(*DATE[3:])} 0 0 1 {LAST_TURN}\n")
-    out.append("1 2 4 1\n1 2 4 1\n")                  # points rates of both sides
-    out.append("10 25 40 60\n")                      # victory thresholds
-    out.append("VellValley.map\nVesne.oob\nstandard.par\n")
-    # A/I stance per force (1 Defend, 3 Attack), flags, advantage, rules, season, weather.
-    out.append("1 3 1 0 0 91363722 0 1\n")
-    out.append("300 300 300\n")                      # ammunition per force
-    out.append("0 0 0 0 0 0 0 0\n1 1 1 1\n")
-    out.append(b.text())
+    out = header("The Fight for Aldmoor", at(*DATE[3:]), LAST_TURN, (10, 25, 40, 60),
+                 ("VellValley.map", "Vesne.oob", "standard.par"), (1, 3, 1), (300, 300, 300),
+                 91363722)
+    out.append(b.on_map_text())
 
     # Peyrac's brigade follows over the bridge along the pike from 16:40; the
     # Guards come up the pike from the east at 17:40.
@@ -142,8 +118,7 @@ def main():
 
     objectives = [(aldmoor, 30, BRITISH), (signal_hill, 15, BRITISH), (cold_ridge, 15, BRITISH),
                   (bridgehead, 20, FRENCH), (east_entry, -1, FRENCH)]
-    for (x, y), value, owner in sorted(objectives):
-        out.append(f"7 {x} {y} {value} {owner}\n")
+    out += objectives_text(objectives)
     # Breastworks along the west face of the village.
     for x, y in [(38, 16), (38, 17), (38, 18)]:
         out.append(f"10 {x} {y} {DL | UL}\n")
@@ -170,21 +145,15 @@ def main():
             (guards, at(17, 40), signal_hill, 1),
         ]),
     ]
-    out.append(f"{len(scripts)} 0\n")
-    for name, orders in scripts:
-        out.append(f"{len(orders)} {name}\n")
-        for record, date, (x, y), kind in orders:
-            out.append(f"{record.path} {date} {x} {y} {kind}\n")
-
-    out.append("The Garvessa scenario team\n")
-    out.append("17 June 1811, evening. Over the Vell at last, a French division stands "
-               "against the walls of Aldmoor.\\\n")
-    out.append("Elsworth's brigade holds the village, Carrow's the hedges behind it and a "
-               "battery on Cold Ridge; light dragoons wait unseen behind Signal Hill.\\\n")
-    out.append("Peyrac's brigade follows over the bridge from 16:40, the Allied Guards march "
-               "up the pike from the east from 17:40. Objectives: Aldmoor, Signal Hill and "
-               "Cold Ridge for the French, the bridgehead for the Allies. 12 turns, into "
-               "dusk.\n")
+    out += scripts_text(scripts)
+    out += description("The Garvessa scenario team", [
+        "17 June 1811, evening. Over the Vell at last, a French division stands "
+        "against the walls of Aldmoor.",
+        "Elsworth's brigade holds the village, Carrow's the hedges behind it and a "
+        "battery on Cold Ridge; light dragoons wait unseen behind Signal Hill.",
+        "Peyrac's brigade follows over the bridge from 16:40, the Allied Guards march "
+        "up the pike from the east from 17:40. Objectives: Aldmoor, Signal Hill and "
+        "Cold Ridge for the French, the bridgehead for the Allies. 12 turns, into dusk."])
     sys.stdout.write("".join(out))
 
 

@@ -143,6 +143,7 @@ TEST_P(BundledNewBattleTest, OpensInFairWeatherThatMayChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, BundledNewBattleTest,
-                         testing::Values("VellCrossing.scn", "Aldmoor.scn"));
+                         testing::Values("VellCrossing.scn", "Aldmoor.scn", "Tolbury.scn",
+                                         "Halvering.scn"));
 
 } // namespace

@@ -93,7 +93,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, EveryBundledScenario,
-                         ::testing::Values("VellCrossing.scn", "Aldmoor.scn"));
+                         ::testing::Values("VellCrossing.scn", "Aldmoor.scn", "Tolbury.scn",
+                                           "Halvering.scn"));
 
 TEST_P(EveryBundledScenario, StartsANewBattle) {
     ASSERT_FALSE(scenario.empty());
@@ -197,6 +198,97 @@ TEST_F(BundledScenarioTest, TheFirstMovementPhaseFixesTheFrenchTrain) {
     EXPECT_EQ(engine->PhaseReports(hexes, arrivals, released, withdrawn),
               "***** Units that have been fixed *****\n    I Corps Train\n");
     EXPECT_EQ(ListCount(hexes), 1);
+}
+
+// The small battle to learn on and the large one at full scale: their size,
+// their crossings and what each side is given to do.
+struct BattleShape {
+    const char* file;
+    int width, height;
+    int minPieces, maxPieces; // a side's leaders, units and trains, arrivals included
+    int minTurns, maxTurns;
+    int minObjectives;
+    int minBridges, minFords;
+    bool schedules; // releases, withdrawals, exit hexes and night at the end
+};
+
+class BattleShapeTest : public BundledScenarioTest,
+                        public ::testing::WithParamInterface<BattleShape> {
+protected:
+    BattleShapeTest() : BundledScenarioTest(GetParam().file) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    NewBattles, BattleShapeTest,
+    ::testing::Values(BattleShape{"Tolbury.scn", 30, 24, 16, 25, 10, 14, 2, 1, 1, false},
+                      BattleShape{"Halvering.scn", 80, 60, 240, 300, 30, 40, 6, 3, 3, true}));
+
+TEST_P(BattleShapeTest, HasTheSizeCrossingsAndTasksItWasMadeFor) {
+    const BattleShape& shape = GetParam();
+    ASSERT_TRUE(NewBattle()) << engine->loadError;
+    Forces& f = *engine;
+    EXPECT_EQ(f.Width(), shape.width);
+    EXPECT_EQ(f.Height(), shape.height);
+    EXPECT_GE(f.lastTurn, shape.minTurns);
+    EXPECT_LE(f.lastTurn, shape.maxTurns);
+    int pieces[2] = {0, 0};
+    int trains[2] = {0, 0};
+    int arrivals[2] = {0, 0};
+    const auto count = [&](const UnitState& unit) {
+        const int side = SideOfForce(unit.item->force);
+        ++pieces[side];
+        trains[side] += UnitRole::IsSupply(unit) ? 1 : 0;
+    };
+    int toTake[2] = {0, 0};
+    int exits[2] = {0, 0};
+    int bridges = 0;
+    int fords = 0;
+    for (int x = 0; x < f.Width(); ++x) {
+        for (int y = 0; y < f.Height(); ++y) {
+            for (const UnitState& unit : f.stacks(x, y)) {
+                count(unit);
+            }
+            const ObjectiveRecord& objective = f.objectives(x, y);
+            const int owner = SideOfForce(objective.owner);
+            if (objective.value > 0 && owner >= 0) {
+                ++toTake[OtherSide(owner)];
+            } else if (objective.value < 0 && owner >= 0) {
+                ++exits[owner];
+            }
+            const bool bridge = f.bridges(x, y).strength > 0;
+            bridges += bridge ? 1 : 0;
+            fords += !bridge && f.TerrainAt(x, y) == kWater && !f.FeatureSidesAt(x, y, 0).IsEmpty()
+                         ? 1
+                         : 0;
+        }
+    }
+    for (const ReinforcementEntry& entry : f.reinforcements) {
+        for (const UnitState& unit : entry.stack.units) {
+            count(unit);
+        }
+        ++arrivals[SideOfForce(entry.stack.units.begin()->item->force)];
+    }
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        EXPECT_GE(pieces[side], shape.minPieces);
+        EXPECT_LE(pieces[side], shape.maxPieces);
+        EXPECT_GE(trains[side], 1);
+        EXPECT_GE(arrivals[side], 1) << "a reinforcement for each side";
+        EXPECT_GE(exits[side], shape.schedules ? 1 : 0);
+    }
+    EXPECT_GE(toTake[0] + toTake[1], shape.minObjectives);
+    EXPECT_GE(toTake[0], 1) << "the attacker has ground to take";
+    EXPECT_GE(bridges, shape.minBridges);
+    EXPECT_GE(fords, shape.minFords);
+    EXPECT_GE(f.aiScriptCount, 2);
+    if (shape.schedules) {
+        EXPECT_FALSE(f.releases.IsEmpty());
+        EXPECT_FALSE(f.withdrawals.IsEmpty());
+        while (engine->turn < f.lastTurn) {
+            ASSERT_TRUE(engine->AdvancePhase());
+        }
+        EXPECT_TRUE(engine->IsNight()) << "the last turn falls after dark";
+    }
 }
 
 class AldmoorScenarioTest : public BundledScenarioTest {

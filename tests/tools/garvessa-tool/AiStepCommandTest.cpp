@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,33 @@ namespace {
 using testing_support::OutputLines;
 using testing_support::RunTool;
 using testing_support::ToolRun;
+
+// Each hex's distance to the nearest enemy, as `ai maps` prints it, by row.
+std::vector<std::vector<int>> DistanceRows(const std::string& text) {
+    std::vector<std::vector<int>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        rows.emplace_back();
+        for (int d = 0; words >> d;) {
+            rows.back().push_back(d);
+        }
+    }
+    return rows;
+}
+
+// The hexes after " @" of an output line.
+std::vector<Hex> LineHexes(const std::string& line) {
+    std::vector<Hex> hexes;
+    std::istringstream in(line.substr(line.rfind(" @") + 2));
+    int x = 0;
+    int y = 0;
+    char comma = 0;
+    while (in >> x >> comma >> y) {
+        hexes.emplace_back(x, y);
+    }
+    return hexes;
+}
 
 class AiStepCommandTest : public ::testing::Test {
 protected:
@@ -147,7 +175,8 @@ TEST_F(AiStepCommandTest, AMovementPhaseRunsTheMovementStep) {
 }
 
 TEST_F(AiStepCommandTest, TheFixturesResaveToThemselves) {
-    for (const char* name : {"melee.scn", "fire.scn", "square.scn", "ambush.scn", "charge.scn"}) {
+    for (const char* name :
+         {"melee.scn", "fire.scn", "square.scn", "ambush.scn", "charge.scn", "approach.scn"}) {
         SCOPED_TRACE(name);
         const std::string in = "Scenarios/" + std::string(name);
         const std::string out = "Scenarios/again-" + std::string(name);
@@ -271,6 +300,33 @@ TEST_F(AiStepCommandTest, OurScenariosFirstMovementPhaseEnds) {
             EXPECT_EQ(line.find(name), std::string::npos) << name << " in " << line;
         }
     }
+}
+
+// The approach and line marches.
+TEST_F(AiStepCommandTest, TheApproachScenarioMovesTheBrigadeNearerTheEnemy) {
+    const ToolRun maps = RunTool(home, "ai maps Scenarios/approach.scn");
+    ASSERT_EQ(maps.code, 0) << maps.err;
+    const std::vector<std::vector<int>> distance = DistanceRows(maps.out);
+    ASSERT_EQ(distance.size(), 10u) << maps.out;
+    const auto at = [&](const Hex& hex) { return distance.at(hex.y).at(hex.x); };
+
+    const ToolRun run = Step("Scenarios/approach.scn --seed 2");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "end");
+    int nearer = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("> Moving units at (", 0) != 0) {
+            continue;
+        }
+        const std::vector<Hex> hexes = LineHexes(line);
+        ASSERT_GE(hexes.size(), 2u) << line;
+        EXPECT_LE(at(hexes.back()), at(hexes.front())) << line;
+        nearer += at(hexes.back()) < at(hexes.front()) ? 1 : 0;
+    }
+    EXPECT_GE(nearer, 2) << run.out;
+    EXPECT_EQ(Step("Scenarios/approach.scn --seed 2").out, run.out);
 }
 
 TEST_F(AiStepCommandTest, BadArgumentsFail) {

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/BattleFixtures.h"
+#include "tests/support/BundledData.h"
 #include "tests/support/ToolRun.h"
 
 namespace {
@@ -134,6 +137,31 @@ TEST_F(BattleCommandTest, FailuresExitNonZeroWithTheReason) {
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     }
     EXPECT_EQ(home.Read("Saves/out.btl"), "") << "a failed load writes nothing";
+}
+
+// Every scenario we ship reads, and load, save, load, save writes it back
+// unchanged, as a scenario and as a saved battle.
+TEST_F(BattleCommandTest, EveryBundledScenarioChecksAndResavesToItself) {
+    const std::string data = testing_support::BundledFile("").string();
+    for (const char* name : {"VellCrossing.scn", "Aldmoor.scn", "Tolbury.scn", "Halvering.scn"}) {
+        SCOPED_TRACE(name);
+        const std::string shipped = data + "/Scenarios/" + name;
+        const ToolRun check = Battle("check --home " + data + " " + shipped);
+        EXPECT_EQ(check.code, 0) << check.out;
+        EXPECT_EQ(check.out.rfind(shipped + ": \"", 0), 0u) << check.out;
+        const std::string resave = "resave --home " + data + " ";
+        ASSERT_EQ(Battle(resave + shipped + " " + InHome("Scenarios/a.scn")).code, 0);
+        ASSERT_EQ(Battle(resave + InHome("Scenarios/a.scn") + " " + InHome("Scenarios/b.scn")).code,
+                  0);
+        ASSERT_EQ(Battle(resave + shipped + " " + InHome("Saves/a.btl")).code, 0);
+        ASSERT_EQ(Battle(resave + InHome("Saves/a.btl") + " " + InHome("Saves/b.btl")).code, 0);
+        std::ifstream in(shipped, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(home.Read("Scenarios/a.scn"), text.str());
+        EXPECT_EQ(home.Read("Scenarios/b.scn"), text.str());
+        EXPECT_EQ(home.Read("Saves/b.btl"), home.Read("Saves/a.btl"));
+    }
 }
 
 } // namespace

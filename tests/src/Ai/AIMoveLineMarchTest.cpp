@@ -1,0 +1,283 @@
+// The A/I's marches on small battles built in code: the brigade march and
+// its three branches, the lead unit's march, the leaders who go along with a
+// moving unit, and a party of leaders joining the unit that leads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "src/Units/Item.h"
+#include "src/Units/UnitRole.h"
+#include "src/util/HexGeometry.h"
+#include "tests/support/SmallBattle.h"
+
+namespace {
+
+using testing_support::MakeRulesBattle;
+using testing_support::Place;
+using testing_support::Record;
+using testing_support::SetTurn;
+
+// French (side 0): corps "1" (1.1 General Corvin), division "1.2" (1.2.1
+// General Dumas), brigade "1.2.2" (1.2.2.1 General Briand, its commander,
+// 1.2.2.2 1er Ligne, 1.2.2.3 Colonel Morel), brigade "1.2.3" (1.2.3.1
+// General Lenoir, 1.2.3.2 2e Ligne). British: brigade "2" (2.1, 2.2).
+const char* const kCorpsOrderOfBattle = "2\n"
+                                        "French C 1er Corps\n"
+                                        "\tBegin\n"
+                                        "\tL 5 4 0 General Corvin\n"
+                                        "\tD 1re Division\n"
+                                        "\t\tBegin\n"
+                                        "\t\tL 4 4 0 General Dumas\n"
+                                        "\t\tB 1re Brigade\n"
+                                        "\t\t\tBegin\n"
+                                        "\t\t\tL 3 3 0 General Briand\n"
+                                        "\t\t\tU 600 4 I M 0 0 1er Ligne\n"
+                                        "\t\t\tL 2 2 0 Colonel Morel\n"
+                                        "\t\t\tEnd\n"
+                                        "\t\tB 2e Brigade\n"
+                                        "\t\t\tBegin\n"
+                                        "\t\t\tL 3 3 0 General Lenoir\n"
+                                        "\t\t\tU 500 4 I M 0 0 2e Ligne\n"
+                                        "\t\t\tEnd\n"
+                                        "\t\tEnd\n"
+                                        "\tEnd\n"
+                                        "British B Guards Brigade\n"
+                                        "\tBegin\n"
+                                        "\tL 4 5 0 General Hale\n"
+                                        "\tU 700 5 G M 0 0 Coldstream\n"
+                                        "\tEnd\n";
+
+std::vector<Hex> Hexes(const List<Hex>& list) {
+    std::vector<Hex> out;
+    for (const Hex& h : list) {
+        out.push_back(h);
+    }
+    return out;
+}
+
+bool StartsWith(const CharString& text, const char* prefix) {
+    return std::string(text.c_str()).rfind(prefix, 0) == 0;
+}
+
+class AIMoveLineMarchTest : public ::testing::Test {
+protected:
+    void Make(int width, int height, const char* oob = testing_support::kSmallOrderOfBattle) {
+        engine = MakeRulesBattle(width, height, oob);
+        engine->claims.Allocate(width, height, Hex());
+        SetTurn(*engine, 0, 0);
+    }
+    AIOrder& Order(const char* path, int kind, const Hex& target, const Hex& commanderHex) {
+        AIOrder order;
+        order.organisation = Record(*engine, path);
+        order.kind = kind;
+        order.target = target;
+        order.commanderHex = commanderHex;
+        engine->orderBook.ReplaceBack(order);
+        engine->RebuildAreas(0);
+        AIOrderBook::Node* node = engine->orderBook.Find(order.organisation);
+        engine->orderBook.current = node;
+        engine->StartScan();
+        engine->destination = target;
+        engine->wayPoint = Hex();
+        return node->value;
+    }
+    // The hex's units of the records, in stack order.
+    bool Holds(const Hex& hex, const char* path) {
+        for (const UnitState& unit : engine->stacks(hex.x, hex.y)) {
+            if (unit.item == Record(*engine, path)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool Contiguous(const std::vector<Hex>& list) {
+        for (size_t i = 1; i < list.size(); ++i) {
+            if (HexDistance(list[i - 1], list[i]) != 1) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::unique_ptr<Control> engine;
+    List<Hex> hexes;
+};
+
+TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommanderHex) {
+    enum Outcome { LeadersJoinLead, HussarsMarchWithLeaders, LeadUnitMarches };
+    struct Case {
+        const char* name;
+        int leadX;           // the brigade's infantry, on row 5
+        bool hussarsInC;     // mounted hussars stand with the leaders
+        bool crossing;       // the order's crossing bit
+        bool commanderMoved; // General Briand has moved this phase
+        Outcome outcome;
+    } const cases[] = {
+        {"lead within 10: the leaders join it", 7, true, false, false, LeadersJoinLead},
+        {"lead farther: the hussars march with the leaders", 16, true, false, false,
+         HussarsMarchWithLeaders},
+        {"crossing: the leaders join the far lead", 16, true, true, false, LeadersJoinLead},
+        {"nothing to march in C: the leaders join the far lead", 16, false, false, false,
+         LeadersJoinLead},
+        {"no unmoved commander: the lead unit marches", 16, true, false, true, LeadUnitMarches},
+    };
+    const Hex c(3, 5);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Make(30, 10);
+        Place(*engine, "1.1", c.x, c.y); // the division's commander
+        Place(*engine, "1.2.1", c.x, c.y).value20 = k.commanderMoved ? 1 : 0;
+        Place(*engine, "1.2.6", c.x, c.y); // the brigade's second leader
+        if (k.hussarsInC) {
+            Place(*engine, "1.2.3", c.x, c.y).flags |= UnitFlag::Column;
+        }
+        // In column, so a march walks rather than forms its column first.
+        Place(*engine, "1.2.2", k.leadX, 5).flags |= UnitFlag::Column;
+        Place(*engine, "3.2", 29, 5);
+        engine->RecomputeMaps();
+        AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(26, 5), c);
+        if (k.crossing) {
+            order.flags |= AIOrder::kCrossing;
+        }
+        ListClear(hexes);
+        ASSERT_TRUE(engine->LineMove(order, hexes)) << engine->stepMessage.c_str();
+        const std::vector<Hex> list = Hexes(hexes);
+        ASSERT_GE(list.size(), 2u);
+        EXPECT_TRUE(Contiguous(list));
+        const Hex end = list.back();
+        switch (k.outcome) {
+        case LeadersJoinLead:
+            EXPECT_TRUE(StartsWith(engine->stepMessage, "Moving leader"))
+                << engine->stepMessage.c_str();
+            EXPECT_EQ(list.front(), c);
+            for (const char* leader : {"1.1", "1.2.1", "1.2.6"}) {
+                EXPECT_FALSE(Holds(c, leader)) << leader;
+                EXPECT_TRUE(Holds(end, leader)) << leader;
+            }
+            EXPECT_LT(HexDistance(end, Hex(k.leadX, 5)), HexDistance(c, Hex(k.leadX, 5)));
+            EXPECT_EQ(Holds(c, "1.2.3"), k.hussarsInC) << "the hussars stay";
+            break;
+        case HussarsMarchWithLeaders:
+            EXPECT_TRUE(StartsWith(engine->stepMessage, "Moving units"));
+            EXPECT_EQ(list.front(), c);
+            for (const char* unit : {"1.1", "1.2.1", "1.2.6", "1.2.3"}) {
+                EXPECT_TRUE(Holds(end, unit)) << unit;
+            }
+            EXPECT_TRUE(Holds(Hex(k.leadX, 5), "1.2.2")) << "the lead unit waits";
+            EXPECT_EQ(engine->wayPoint, end) << "the way point follows the march";
+            break;
+        case LeadUnitMarches:
+            EXPECT_TRUE(StartsWith(engine->stepMessage, "Moving units"));
+            EXPECT_EQ(list.front(), Hex(k.leadX, 5));
+            EXPECT_TRUE(Holds(end, "1.2.2"));
+            EXPECT_TRUE(Holds(c, "1.2.1") && Holds(c, "1.2.3")) << "the commander's stack stays";
+            break;
+        }
+    }
+}
+
+TEST_F(AIMoveLineMarchTest, AnOrderWithoutUnitsToMoveDoesNothing) {
+    Make(30, 10);
+    Place(*engine, "1.2.2", 7, 5).value20 = 1;
+    Place(*engine, "3.2", 29, 5);
+    engine->RecomputeMaps();
+    AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(26, 5), Hex());
+    EXPECT_FALSE(engine->LineMove(order, hexes));
+    EXPECT_TRUE(hexes.IsEmpty());
+    EXPECT_TRUE(Holds(Hex(7, 5), "1.2.2"));
+}
+
+TEST_F(AIMoveLineMarchTest, LeadersTakenAlong) {
+    struct Case {
+        const char* name;
+        bool superiors;
+        bool anyLevel;
+        bool moved;
+        bool briandMoved;       // General Briand has moved this phase
+        bool slowLeaders;       // leaders slower than the infantry they go with
+        std::vector<int> added; // stack positions
+    } const cases[] = {
+        {"the brigade's own leaders", false, false, false, false, false, {4, 5}},
+        {"superiors to the division", true, false, false, false, false, {3, 4, 5}},
+        {"superiors of any level", true, true, false, false, false, {2, 3, 4, 5}},
+        {"a moved leader stays", false, false, false, true, false, {5}},
+        {"a moved leader allowed", false, false, true, true, false, {4, 5}},
+        {"a moved leader too slow for the selection", false, false, true, true, true, {5}},
+    };
+    const Hex hex(3, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(12, 8, kCorpsOrderOfBattle);
+        Place(*engine, "1.2.2.2", hex.x, hex.y); // 1: 1er Ligne
+        for (const char* leader : {"1.1", "1.2.1", "1.2.2.1", "1.2.2.3", "1.2.3.1"}) {
+            UnitState& unit = Place(*engine, leader, hex.x, hex.y); // 2 .. 6
+            unit.flags |= UnitFlag::ArrivingLeader;
+        }
+        if (c.briandMoved) {
+            int n = 0;
+            for (UnitState& unit : engine->stacks(hex.x, hex.y)) {
+                if (++n == 4) {
+                    unit.value20 = 2;
+                }
+            }
+        }
+        if (c.slowLeaders) {
+            engine->parameters.values.horseAllow = 1;
+        }
+        UnitSelection selection(hex);
+        selection.Add(1);
+        engine->AddLeadersTakenAlong(selection, Record(*engine, "1.2.2"), c.superiors, c.anyLevel,
+                                     c.moved);
+        std::vector<int> added(selection.positions + 1, selection.positions + selection.Size());
+        std::sort(added.begin(), added.end());
+        EXPECT_EQ(added, c.added);
+        int position = 0;
+        for (const UnitState& unit : engine->stacks(hex.x, hex.y)) {
+            ++position;
+            if (position == 1) {
+                continue;
+            }
+            const bool taken = selection.Contains(position);
+            EXPECT_EQ(unit.Has(UnitFlag::ArrivingLeader), !taken || c.anyLevel)
+                << "position " << position << ": the march mark goes unless any level";
+        }
+    }
+}
+
+TEST_F(AIMoveLineMarchTest, TheLeaderJoinMoveStopsNearTheEnemy) {
+    Make(20, 8);
+    Place(*engine, "1.2.1", 6, 4);
+    Place(*engine, "1.2.6", 6, 4);
+    Place(*engine, "3.1", 16, 4);
+    Place(*engine, "3.2", 16, 4);
+    engine->RecomputeMaps();
+    const int reach = 5;
+    ASSERT_GT(engine->HexView(6, 4).distance[AI::kEnemyMap], reach);
+    UnitSelection party(Hex(6, 4));
+    party.Add(1);
+    party.Add(2);
+    ASSERT_TRUE(engine->LeaderJoinMove(Hex(6, 4), Hex(15, 4), party, reach, hexes))
+        << engine->stepMessage.c_str();
+    EXPECT_TRUE(StartsWith(engine->stepMessage, "Moving leader")) << engine->stepMessage.c_str();
+    const std::vector<Hex> list = Hexes(hexes);
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list.front(), Hex(6, 4));
+    EXPECT_TRUE(Contiguous(list));
+    const Hex end = list.back();
+    EXPECT_EQ(engine->HexView(end).distance[AI::kEnemyMap], reach) << "stops on reaching it";
+    EXPECT_TRUE(Holds(end, "1.2.1") && Holds(end, "1.2.6"));
+    EXPECT_TRUE(engine->stacks(6, 4).IsEmpty());
+
+    // From there every step leads nearer: nothing moves.
+    UnitSelection again(end);
+    again.Add(1);
+    again.Add(2);
+    ListClear(hexes);
+    EXPECT_FALSE(engine->LeaderJoinMove(end, Hex(15, 4), again, reach, hexes));
+    EXPECT_TRUE(hexes.IsEmpty());
+    EXPECT_TRUE(Holds(end, "1.2.1"));
+}
+
+} // namespace
