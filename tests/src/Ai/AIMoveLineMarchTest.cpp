@@ -178,6 +178,100 @@ TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommander
     }
 }
 
+TEST_F(AIMoveLineMarchTest, TheCommanderMarchLeavesFromAnExitElseTheLeadUnitMarches) {
+    for (bool onExit : {true, false}) {
+        SCOPED_TRACE(onExit ? "commander hex on the map's edge" : "commander hex inland");
+        Make(30, 10);
+        const Hex c(onExit ? 0 : 3, 5);
+        Place(*engine, "1.1", c.x, c.y); // the division's commander
+        Place(*engine, "1.2.2", c.x, c.y).flags |= UnitFlag::Column;
+        Place(*engine, "1.2.3", 8, 5).flags |= UnitFlag::Column; // nearer the goal
+        Place(*engine, "3.2", 29, 5);
+        engine->RecomputeMaps();
+        // Without General Briand in C the brigade march does nothing.
+        AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(26, 5), c);
+        ListClear(hexes);
+        ASSERT_TRUE(engine->LineMove(order, hexes)) << engine->stepMessage.c_str();
+        const std::vector<Hex> list = Hexes(hexes);
+        ASSERT_GE(list.size(), 2u);
+        EXPECT_TRUE(Contiguous(list));
+        const Hex end = list.back();
+        if (onExit) {
+            EXPECT_EQ(list.front(), c);
+            EXPECT_TRUE(Holds(end, "1.2.2") && Holds(end, "1.1")) << "the general goes along";
+            EXPECT_TRUE(Holds(Hex(8, 5), "1.2.3"));
+        } else {
+            EXPECT_EQ(list.front(), Hex(8, 5));
+            EXPECT_TRUE(Holds(end, "1.2.3"));
+            EXPECT_TRUE(Holds(c, "1.2.2") && Holds(c, "1.1"));
+        }
+        EXPECT_EQ(engine->wayPoint, end) << "the way point follows the march";
+    }
+}
+
+TEST_F(AIMoveLineMarchTest, TheApproachMoveLeadsTheUnitNearestTheDestination) {
+    Make(30, 10);
+    Place(*engine, "1.2.2", 3, 5).flags |= UnitFlag::Column;
+    Place(*engine, "1.2.3", 6, 5).flags |= UnitFlag::Column;
+    Place(*engine, "3.2", 29, 5);
+    engine->RecomputeMaps();
+    AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(26, 5), Hex());
+    ASSERT_TRUE(engine->ApproachMove(order, hexes)) << engine->stepMessage.c_str();
+    EXPECT_TRUE(StartsWith(engine->stepMessage, "Moving units"));
+    const std::vector<Hex> list = Hexes(hexes);
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list.front(), Hex(6, 5));
+    EXPECT_TRUE(Contiguous(list));
+    EXPECT_TRUE(Holds(list.back(), "1.2.3"));
+    EXPECT_TRUE(Holds(Hex(3, 5), "1.2.2"));
+    EXPECT_EQ(engine->wayPoint, list.back()) << "set from the destination, then following";
+}
+
+TEST_F(AIMoveLineMarchTest, TheApproachWayPointIsDroppedOnlyNearTheEnemy) {
+    struct Case {
+        const char* name;
+        Hex wayPoint;
+        bool kept;
+    } const cases[] = {
+        {"far from the enemy", Hex(12, 2), true},
+        {"within parameter 6 of the enemy", Hex(26, 2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(30, 10);
+        // The battery stands on the order's target, so the hold test keeps it
+        // and nothing moves: only the way point's rule shows.
+        Place(*engine, "1.2.4", 6, 5).flags |= UnitFlag::Column;
+        Place(*engine, "3.2", 29, 5);
+        engine->RecomputeMaps();
+        AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(6, 5), Hex());
+        engine->wayPoint = c.wayPoint;
+        ListClear(hexes);
+        EXPECT_FALSE(engine->ApproachMove(order, hexes)) << "the guns hold their target";
+        EXPECT_TRUE(hexes.IsEmpty());
+        EXPECT_TRUE(Holds(Hex(6, 5), "1.2.4"));
+        EXPECT_EQ(engine->wayPoint, c.kept ? c.wayPoint : Hex(6, 5));
+    }
+}
+
+TEST_F(AIMoveLineMarchTest, ACrossingApproachMarchesEvenWithinReachOfTheEnemy) {
+    Make(30, 10);
+    Place(*engine, "1.2.2", 14, 5).flags |= UnitFlag::Column;
+    Place(*engine, "3.2", 24, 5);
+    engine->RecomputeMaps();
+    ASSERT_LE(engine->HexView(14, 5).distance[AI::kEnemyMap],
+              engine->aiParameters.ForSide(AIParameters::FormationReachFirstSide, 0));
+    AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(22, 5), Hex());
+    order.flags |= AIOrder::kCrossing;
+    ASSERT_TRUE(engine->ApproachMove(order, hexes)) << engine->stepMessage.c_str();
+    const std::vector<Hex> list = Hexes(hexes);
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list.front(), Hex(14, 5));
+    EXPECT_TRUE(Holds(list.back(), "1.2.2"));
+    // A crossing march is not held back by the enemy's nearness (reach 5).
+    EXPECT_LT(engine->HexView(list.back()).distance[AI::kEnemyMap], 5);
+}
+
 TEST_F(AIMoveLineMarchTest, AnOrderWithoutUnitsToMoveDoesNothing) {
     Make(30, 10);
     Place(*engine, "1.2.2", 7, 5).value20 = 1;

@@ -329,6 +329,32 @@ TEST_F(AiStepCommandTest, TheApproachScenarioMovesTheBrigadeNearerTheEnemy) {
     EXPECT_EQ(Step("Scenarios/approach.scn --seed 2").out, run.out);
 }
 
+TEST_F(AiStepCommandTest, OurScenariosFirstMovementPhaseMovesStacks) {
+    const std::string data = testing_support::BundledFile("").string();
+    const std::string scenario =
+        "--home '" + data + "' '" + data + "/Scenarios/VellCrossing.scn' --seed 11";
+    const ToolRun run = Step(scenario);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "end");
+    int moves = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("> Moving units at (", 0) != 0) {
+            continue;
+        }
+        ++moves;
+        EXPECT_NE(line.find(" / to hex at ("), std::string::npos) << line;
+        const std::vector<Hex> hexes = LineHexes(line);
+        ASSERT_GE(hexes.size(), 2u) << line;
+        for (std::size_t i = 1; i < hexes.size(); ++i) {
+            EXPECT_EQ(HexDistance(hexes[i - 1], hexes[i]), 1) << "one hex a step: " << line;
+        }
+    }
+    EXPECT_GT(moves, 0) << run.out;
+    EXPECT_EQ(Step(scenario).out, run.out);
+}
+
 TEST_F(AiStepCommandTest, BadArgumentsFail) {
     struct Case {
         const char* args;
