@@ -111,17 +111,21 @@ TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommander
         const char* name;
         int leadX;           // the brigade's infantry, on row 5
         bool hussarsInC;     // mounted hussars stand with the leaders
+        bool passedOver;     // the A/I passed the hussars over this phase
         bool crossing;       // the order's crossing bit
         bool commanderMoved; // General Briand has moved this phase
         Outcome outcome;
     } const cases[] = {
-        {"lead within 10: the leaders join it", 7, true, false, false, LeadersJoinLead},
-        {"lead farther: the hussars march with the leaders", 16, true, false, false,
+        {"lead within 10: the leaders join it", 7, true, false, false, false, LeadersJoinLead},
+        {"lead farther: the hussars march with the leaders", 16, true, false, false, false,
          HussarsMarchWithLeaders},
-        {"crossing: the leaders join the far lead", 16, true, true, false, LeadersJoinLead},
-        {"nothing to march in C: the leaders join the far lead", 16, false, false, false,
+        {"crossing: the leaders join the far lead", 16, true, false, true, false, LeadersJoinLead},
+        {"nothing to march in C: the leaders join the far lead", 16, false, false, false, false,
          LeadersJoinLead},
-        {"no unmoved commander: the lead unit marches", 16, true, false, true, LeadUnitMarches},
+        {"hussars passed over: the leaders join the far lead", 16, true, true, false, false,
+         LeadersJoinLead},
+        {"no unmoved commander: the lead unit marches", 16, true, false, false, true,
+         LeadUnitMarches},
     };
     const Hex c(3, 5);
     for (const Case& k : cases) {
@@ -131,7 +135,11 @@ TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommander
         Place(*engine, "1.2.1", c.x, c.y).value20 = k.commanderMoved ? 1 : 0;
         Place(*engine, "1.2.6", c.x, c.y); // the brigade's second leader
         if (k.hussarsInC) {
-            Place(*engine, "1.2.3", c.x, c.y).flags |= UnitFlag::Column;
+            UnitState& hussars = Place(*engine, "1.2.3", c.x, c.y);
+            hussars.flags |= UnitFlag::Column;
+            if (k.passedOver) {
+                hussars.flags2 |= UnitFlag::AIPassedOver2;
+            }
         }
         // In column, so a march walks rather than forms its column first.
         Place(*engine, "1.2.2", k.leadX, 5).flags |= UnitFlag::Column;
