@@ -10,6 +10,7 @@
 #include "src/Units/Item.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/HexGeometry.h"
+#include "tests/support/ListOf.h"
 #include "tests/support/SmallBattle.h"
 
 namespace {
@@ -18,6 +19,7 @@ using testing_support::MakeRulesBattle;
 using testing_support::Place;
 using testing_support::Record;
 using testing_support::SetTurn;
+using testing_support::VectorOf;
 
 // French (side 0): corps "1" (1.1 General Corvin), division "1.2" (1.2.1
 // General Dumas), brigade "1.2.2" (1.2.2.1 General Briand, its commander,
@@ -48,14 +50,6 @@ const char* const kCorpsOrderOfBattle = "2\n"
                                         "\tL 4 5 0 General Hale\n"
                                         "\tU 700 5 G M 0 0 Coldstream\n"
                                         "\tEnd\n";
-
-std::vector<Hex> Hexes(const List<Hex>& list) {
-    std::vector<Hex> out;
-    for (const Hex& h : list) {
-        out.push_back(h);
-    }
-    return out;
-}
 
 bool StartsWith(const CharString& text, const char* prefix) {
     return std::string(text.c_str()).rfind(prefix, 0) == 0;
@@ -111,17 +105,21 @@ TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommander
         const char* name;
         int leadX;           // the brigade's infantry, on row 5
         bool hussarsInC;     // mounted hussars stand with the leaders
+        bool passedOver;     // the A/I passed the hussars over this phase
         bool crossing;       // the order's crossing bit
         bool commanderMoved; // General Briand has moved this phase
         Outcome outcome;
     } const cases[] = {
-        {"lead within 10: the leaders join it", 7, true, false, false, LeadersJoinLead},
-        {"lead farther: the hussars march with the leaders", 16, true, false, false,
+        {"lead within 10: the leaders join it", 7, true, false, false, false, LeadersJoinLead},
+        {"lead farther: the hussars march with the leaders", 16, true, false, false, false,
          HussarsMarchWithLeaders},
-        {"crossing: the leaders join the far lead", 16, true, true, false, LeadersJoinLead},
-        {"nothing to march in C: the leaders join the far lead", 16, false, false, false,
+        {"crossing: the leaders join the far lead", 16, true, false, true, false, LeadersJoinLead},
+        {"nothing to march in C: the leaders join the far lead", 16, false, false, false, false,
          LeadersJoinLead},
-        {"no unmoved commander: the lead unit marches", 16, true, false, true, LeadUnitMarches},
+        {"hussars passed over: the leaders join the far lead", 16, true, true, false, false,
+         LeadersJoinLead},
+        {"no unmoved commander: the lead unit marches", 16, true, false, false, true,
+         LeadUnitMarches},
     };
     const Hex c(3, 5);
     for (const Case& k : cases) {
@@ -131,7 +129,11 @@ TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommander
         Place(*engine, "1.2.1", c.x, c.y).value20 = k.commanderMoved ? 1 : 0;
         Place(*engine, "1.2.6", c.x, c.y); // the brigade's second leader
         if (k.hussarsInC) {
-            Place(*engine, "1.2.3", c.x, c.y).flags |= UnitFlag::Column;
+            UnitState& hussars = Place(*engine, "1.2.3", c.x, c.y);
+            hussars.flags |= UnitFlag::Column;
+            if (k.passedOver) {
+                hussars.flags2 |= UnitFlag::AIPassedOver2;
+            }
         }
         // In column, so a march walks rather than forms its column first.
         Place(*engine, "1.2.2", k.leadX, 5).flags |= UnitFlag::Column;
@@ -143,7 +145,7 @@ TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommander
         }
         ListClear(hexes);
         ASSERT_TRUE(engine->LineMove(order, hexes)) << engine->stepMessage.c_str();
-        const std::vector<Hex> list = Hexes(hexes);
+        const std::vector<Hex> list = VectorOf(hexes);
         ASSERT_GE(list.size(), 2u);
         EXPECT_TRUE(Contiguous(list));
         const Hex end = list.back();
@@ -192,7 +194,7 @@ TEST_F(AIMoveLineMarchTest, TheCommanderMarchLeavesFromAnExitElseTheLeadUnitMarc
         AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(26, 5), c);
         ListClear(hexes);
         ASSERT_TRUE(engine->LineMove(order, hexes)) << engine->stepMessage.c_str();
-        const std::vector<Hex> list = Hexes(hexes);
+        const std::vector<Hex> list = VectorOf(hexes);
         ASSERT_GE(list.size(), 2u);
         EXPECT_TRUE(Contiguous(list));
         const Hex end = list.back();
@@ -218,7 +220,7 @@ TEST_F(AIMoveLineMarchTest, TheApproachMoveLeadsTheUnitNearestTheDestination) {
     AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(26, 5), Hex());
     ASSERT_TRUE(engine->ApproachMove(order, hexes)) << engine->stepMessage.c_str();
     EXPECT_TRUE(StartsWith(engine->stepMessage, "Moving units"));
-    const std::vector<Hex> list = Hexes(hexes);
+    const std::vector<Hex> list = VectorOf(hexes);
     ASSERT_GE(list.size(), 2u);
     EXPECT_EQ(list.front(), Hex(6, 5));
     EXPECT_TRUE(Contiguous(list));
@@ -264,7 +266,7 @@ TEST_F(AIMoveLineMarchTest, ACrossingApproachMarchesEvenWithinReachOfTheEnemy) {
     AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(22, 5), Hex());
     order.flags |= AIOrder::kCrossing;
     ASSERT_TRUE(engine->ApproachMove(order, hexes)) << engine->stepMessage.c_str();
-    const std::vector<Hex> list = Hexes(hexes);
+    const std::vector<Hex> list = VectorOf(hexes);
     ASSERT_GE(list.size(), 2u);
     EXPECT_EQ(list.front(), Hex(14, 5));
     EXPECT_TRUE(Holds(list.back(), "1.2.2"));
@@ -355,7 +357,7 @@ TEST_F(AIMoveLineMarchTest, TheLeaderJoinMoveStopsNearTheEnemy) {
     ASSERT_TRUE(engine->LeaderJoinMove(Hex(6, 4), Hex(15, 4), party, reach, hexes))
         << engine->stepMessage.c_str();
     EXPECT_TRUE(StartsWith(engine->stepMessage, "Moving leader")) << engine->stepMessage.c_str();
-    const std::vector<Hex> list = Hexes(hexes);
+    const std::vector<Hex> list = VectorOf(hexes);
     ASSERT_GE(list.size(), 2u);
     EXPECT_EQ(list.front(), Hex(6, 4));
     EXPECT_TRUE(Contiguous(list));

@@ -209,10 +209,10 @@ TEST_F(AiStepCommandTest, InfantryThreatenedByCavalryFormsSquare) {
     EXPECT_EQ(Step("Scenarios/square.scn --seed 2").out, run.out);
 }
 
-TEST_F(AiStepCommandTest, OpportunityFireIsResolvedAndShownBeforeTheActionItFellOn) {
+TEST_F(AiStepCommandTest, OpportunityFireIsResolvedAndShownBeforeTheMoveItFellOn) {
     // The battalion steps onto the knoll beside two British battalions. The
     // fire's draws come from the tool's fixed clock, so every run fires alike.
-    // Each fire is shown as it happens, before the line of its action.
+    // Each fire is shown as it happens, before the line of the move it fell on.
     const std::string args = "Scenarios/ambush.scn --seed 6 --save " + InHome("ambush.btl");
     const ToolRun run = Step(args);
     ASSERT_EQ(run.code, 0) << run.err;
@@ -242,8 +242,9 @@ TEST_F(AiStepCommandTest, OpportunityFireIsResolvedAndShownBeforeTheActionItFell
         while (move < lines.size() && lines[move].rfind("! ", 0) == 0) {
             ++move;
         }
-        ASSERT_LT(move + 1, lines.size()) << "an action follows its fire: " << run.out;
-        EXPECT_EQ(lines[move].rfind("> ", 0), 0u) << lines[move];
+        ASSERT_LT(move + 1, lines.size()) << "a move follows its fire: " << run.out;
+        EXPECT_EQ(lines[move].rfind("> Moving ", 0), 0u) << lines[move];
+        EXPECT_EQ(lines[move].substr(lines[move].size() - 4), " 5,5") << "onto the knoll";
     }
     EXPECT_GT(fires, 0) << run.out;
     // The French foot, 1er Ligne's 600 men, lost what the reports say.
