@@ -359,6 +359,44 @@ TEST_F(AIMoveContactTest, TheContactMoveStopsByItsRules) {
     }
 }
 
+TEST_F(AIMoveContactTest, AColumnDeploysOnceWithinParameterSixOfTheEnemy) {
+    for (const bool held : {false, true}) {
+        Make(16, 8);
+        // The side's bit of the scenario word keeps its infantry in column.
+        engine->headerFlags = held ? 0x2 : 0;
+        Place(*engine, "5.2", 14, 4);
+        UnitState& unit = Place(*engine, "1.2", 6, 4);
+        unit.flags |= UnitFlag::Column;
+        engine->RecomputeMaps();
+        AIOrder& order = Order();
+        engine->wayPoint = Hex(13, 4);
+        UnitSelection selection = One(Hex(6, 4));
+        ListClear(hexes);
+        ASSERT_TRUE(engine->ContactMove(Hex(6, 4), selection, 1, -1, order, false, hexes));
+        const std::vector<Hex> walked = Hexes(hexes);
+        ASSERT_GE(walked.size(), 4u);
+        EXPECT_EQ(Distance(walked[3]), 5) << "the third hex entered lies within reach";
+        EXPECT_EQ(At(End()).Has(UnitFlag::Column), held) << (held ? "held" : "free");
+    }
+}
+
+TEST_F(AIMoveContactTest, AFarMarchWithNoEnemyInRangeKeepsItsWayPoint) {
+    for (const int goalX : {11, 20}) {
+        Make(24, 8);
+        UnitState& unit = Place(*engine, "1.2", 2, 4);
+        unit.flags |= UnitFlag::Column;
+        engine->RecomputeMaps();
+        AIOrder& order = Order();
+        engine->wayPoint = Hex(goalX, 4);
+        UnitSelection selection = One(Hex(2, 4));
+        ListClear(hexes);
+        ASSERT_TRUE(engine->ContactMove(Hex(2, 4), selection, 1, -1, order, false, hexes));
+        ASSERT_NE(End(), Hex(2, 4));
+        // Parameter 7 (10) is the reach of a near way point.
+        EXPECT_EQ(engine->wayPoint, goalX == 20 ? Hex(20, 4) : End()) << "goal " << goalX;
+    }
+}
+
 TEST_F(AIMoveContactTest, AlongTheEnemyFrontOnlyTheWayPointIsEntered) {
     for (const bool toGoal : {false, true}) {
         Make(16, 10);
