@@ -465,6 +465,54 @@ TEST_F(AIMoveContactTest, SkirmishersOfTheOrderGoAheadOfALineThatMoves) {
     }
 }
 
+TEST_F(AIMoveContactTest, AHexFullOfSkirmishersStillMovesTheLineBehindThem) {
+    Make(16, 6);
+    engine->headerFlags = 0x2;
+    engine->parameters.values.maxStacking = 100000;
+    engine->parameters.values.maxCounters = 100000;
+    Place(*engine, "1.2", 2, 3); // in line
+    // More detachments than a selection holds.
+    for (int i = 0; i < UnitSelection::Capacity; ++i) {
+        UnitState& screen = Place(*engine, "1.3", 2, 3);
+        screen.flags |= UnitFlag::Skirmisher;
+        screen.strength = 1;
+    }
+    engine->RecomputeMaps();
+    AIOrder& order = Order();
+    engine->wayPoint = Hex(4, 3);
+    UnitSelection selection = One(Hex(2, 3));
+    ASSERT_TRUE(engine->ContactMove(Hex(2, 3), selection, 1, -1, order, false, hexes));
+    const Hex end = End();
+    ASSERT_NE(end, Hex(2, 3));
+    int line = 0;
+    for (const UnitState& unit : engine->stacks(end.x, end.y)) {
+        line += UnitRole::IsSkirmisher(unit) ? 0 : 1;
+    }
+    EXPECT_EQ(line, 1) << "the line moved with its screen";
+    ASSERT_EQ(ListCount(engine->stacks(2, 3)), 1);
+    EXPECT_TRUE(UnitRole::IsSkirmisher(At(Hex(2, 3)))) << "one detachment made room for it";
+}
+
+TEST_F(AIMoveContactTest, AnAISideClosesOnAWayPointTheEnemyHolds) {
+    Make(16, 8);
+    engine->headerFlags = 0x2;
+    engine->controlModes[0] = Control::kAutomatic;
+    for (int y = 3; y <= 5; ++y) {
+        Place(*engine, "5.2", 12, y);
+    }
+    UnitState& unit = Place(*engine, "1.2", 4, 4);
+    unit.flags |= UnitFlag::Column;
+    engine->RecomputeMaps();
+    AIOrder& order = Order();
+    engine->wayPoint = Hex(12, 4);
+    UnitSelection selection = One(Hex(4, 4));
+    ASSERT_TRUE(engine->ContactMove(Hex(4, 4), selection, 1, -1, order, false, hexes));
+    // Six hexes of its allowance toward the enemy line, two short of it.
+    EXPECT_EQ(Distance(End()), 2);
+    EXPECT_EQ(HexDistance(Hex(4, 4), End()), 6);
+    EXPECT_TRUE(engine->stacks(4, 4).IsEmpty());
+}
+
 // A road along row 4 from column 2 to `to`, and a creek down the whole map
 // between columns `creek` and `creek` + 1.
 void RoadAndCreek(Control& engine, int to, int creek) {
