@@ -331,26 +331,32 @@ TEST_F(AIMoveContactTest, TheContactMoveStopsByItsRules) {
         int startX;
         int goalX;
         int endDistance;
+        int blockerX; // another brigade's battalion on the way, 0: none
     } const cases[] = {
-        {"(a) no nearer than the near limit", "1.2", 0, 0, 5, -1, 7, 13, 5},
-        {"(a) no farther than the far limit", "1.2", UnitFlag::Column, 0, 1, 11, 6, 2, 10},
-        {"(d) cavalry keeps off the enemy foot", "1.6", UnitFlag::Column, 0, 1, -1, 2, 13, 4},
+        {"(a) no nearer than the near limit", "1.2", 0, 0, 5, -1, 7, 13, 5, 0},
+        {"(a) no farther than the far limit", "1.2", UnitFlag::Column, 0, 1, 11, 6, 2, 10, 0},
+        {"(c) no mixing with another brigade", "1.2", UnitFlag::Column, 0, 1, -1, 2, 13, 9, 6},
+        {"(d) cavalry keeps off the enemy foot", "1.6", UnitFlag::Column, 0, 1, -1, 2, 13, 4, 0},
         {"(e) the move fails when the allowance runs out", "1.2", UnitFlag::Column, 9, 1, -1, 2, 13,
-         11},
+         11, 0},
     };
     for (const Case& c : cases) {
-        Make(16, 8);
+        // One row: the way leads through every hex of it.
+        Make(16, 1);
         engine->headerFlags = 0x2; // no deploying on the way: the stop rules alone
-        Place(*engine, "5.2", 14, 4);
-        UnitState& unit = Place(*engine, c.path, c.startX, 4);
+        Place(*engine, "5.2", 14, 0);
+        if (c.blockerX != 0) {
+            Place(*engine, "2.1", c.blockerX, 0);
+        }
+        UnitState& unit = Place(*engine, c.path, c.startX, 0);
         unit.flags |= c.flags;
         unit.value20 = c.spent;
         engine->RecomputeMaps();
         AIOrder& order = Order();
-        engine->wayPoint = Hex(c.goalX, 4);
-        UnitSelection selection = One(Hex(c.startX, 4));
+        engine->wayPoint = Hex(c.goalX, 0);
+        UnitSelection selection = One(Hex(c.startX, 0));
         ListClear(hexes);
-        ASSERT_TRUE(engine->ContactMove(Hex(c.startX, 4), selection, c.nearLimit, c.farLimit, order,
+        ASSERT_TRUE(engine->ContactMove(Hex(c.startX, 0), selection, c.nearLimit, c.farLimit, order,
                                         false, hexes))
             << c.name;
         EXPECT_EQ(Distance(End()), c.endDistance) << c.name;
