@@ -10,6 +10,7 @@
 #include "src/Units/Item.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/HexGeometry.h"
+#include "tests/support/ListOf.h"
 #include "tests/support/SmallBattle.h"
 
 namespace {
@@ -18,6 +19,7 @@ using testing_support::MakeRulesBattle;
 using testing_support::Place;
 using testing_support::Record;
 using testing_support::SetTurn;
+using testing_support::VectorOf;
 
 // French (side 0): corps "1" (1.1 General Corvin), division "1.2" (1.2.1
 // General Dumas), brigade "1.2.2" (1.2.2.1 General Briand, its commander,
@@ -48,14 +50,6 @@ const char* const kCorpsOrderOfBattle = "2\n"
                                         "\tL 4 5 0 General Hale\n"
                                         "\tU 700 5 G M 0 0 Coldstream\n"
                                         "\tEnd\n";
-
-std::vector<Hex> Hexes(const List<Hex>& list) {
-    std::vector<Hex> out;
-    for (const Hex& h : list) {
-        out.push_back(h);
-    }
-    return out;
-}
 
 bool StartsWith(const CharString& text, const char* prefix) {
     return std::string(text.c_str()).rfind(prefix, 0) == 0;
@@ -151,7 +145,7 @@ TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommander
         }
         ListClear(hexes);
         ASSERT_TRUE(engine->LineMove(order, hexes)) << engine->stepMessage.c_str();
-        const std::vector<Hex> list = Hexes(hexes);
+        const std::vector<Hex> list = VectorOf(hexes);
         ASSERT_GE(list.size(), 2u);
         EXPECT_TRUE(Contiguous(list));
         const Hex end = list.back();
@@ -200,7 +194,7 @@ TEST_F(AIMoveLineMarchTest, TheCommanderMarchLeavesFromAnExitElseTheLeadUnitMarc
         AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(26, 5), c);
         ListClear(hexes);
         ASSERT_TRUE(engine->LineMove(order, hexes)) << engine->stepMessage.c_str();
-        const std::vector<Hex> list = Hexes(hexes);
+        const std::vector<Hex> list = VectorOf(hexes);
         ASSERT_GE(list.size(), 2u);
         EXPECT_TRUE(Contiguous(list));
         const Hex end = list.back();
@@ -226,7 +220,7 @@ TEST_F(AIMoveLineMarchTest, TheApproachMoveLeadsTheUnitNearestTheDestination) {
     AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(26, 5), Hex());
     ASSERT_TRUE(engine->ApproachMove(order, hexes)) << engine->stepMessage.c_str();
     EXPECT_TRUE(StartsWith(engine->stepMessage, "Moving units"));
-    const std::vector<Hex> list = Hexes(hexes);
+    const std::vector<Hex> list = VectorOf(hexes);
     ASSERT_GE(list.size(), 2u);
     EXPECT_EQ(list.front(), Hex(6, 5));
     EXPECT_TRUE(Contiguous(list));
@@ -272,7 +266,7 @@ TEST_F(AIMoveLineMarchTest, ACrossingApproachMarchesEvenWithinReachOfTheEnemy) {
     AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(22, 5), Hex());
     order.flags |= AIOrder::kCrossing;
     ASSERT_TRUE(engine->ApproachMove(order, hexes)) << engine->stepMessage.c_str();
-    const std::vector<Hex> list = Hexes(hexes);
+    const std::vector<Hex> list = VectorOf(hexes);
     ASSERT_GE(list.size(), 2u);
     EXPECT_EQ(list.front(), Hex(14, 5));
     EXPECT_TRUE(Holds(list.back(), "1.2.2"));
@@ -363,7 +357,7 @@ TEST_F(AIMoveLineMarchTest, TheLeaderJoinMoveStopsNearTheEnemy) {
     ASSERT_TRUE(engine->LeaderJoinMove(Hex(6, 4), Hex(15, 4), party, reach, hexes))
         << engine->stepMessage.c_str();
     EXPECT_TRUE(StartsWith(engine->stepMessage, "Moving leader")) << engine->stepMessage.c_str();
-    const std::vector<Hex> list = Hexes(hexes);
+    const std::vector<Hex> list = VectorOf(hexes);
     ASSERT_GE(list.size(), 2u);
     EXPECT_EQ(list.front(), Hex(6, 4));
     EXPECT_TRUE(Contiguous(list));
