@@ -90,6 +90,16 @@ std::unique_ptr<Control> PlannedBattle(int brigades, int side) {
         Place(*engine, brigade + ".3", x + 3, y, UnitFlag::Column);
         Place(*engine, brigade + ".5", x + 3, y, UnitFlag::Column);
     }
+    // The British brigades spread along the line, each stack a hex apart.
+    const int spacing = side / kBritishBrigades;
+    for (int b = 0; b < kBritishBrigades; ++b) {
+        const int x = b * spacing;
+        const std::string brigade = std::to_string(b + 2);
+        Place(*engine, brigade + ".1", x, line + 1);
+        Place(*engine, brigade + ".2", x, line);
+        Place(*engine, brigade + ".3", x + 1, line);
+        Place(*engine, brigade + ".4", x + 2, line);
+    }
     engine->hour = 10;
     engine->side = 0;
     engine->phase = 0;

@@ -418,6 +418,36 @@ protected:
     // ---- end of the helpers of the approach and line marches ----
 
     // ---- Helpers of the lines and contact ----
+    // The selected units facing `from` that can turn, turned to `to`
+    // together; true when they turned.
+    bool TurnFacingGroup(const UnitSelection& selection, Direction from, Direction to);
+    // The order's commander facing where it suits the hex, else toward the
+    // enemy; true when any selected unit turned.
+    bool FaceLikeCommander(const Hex& hex, UnitSelection& selection, const AIOrder& order,
+                           List<Hex>& hexes);
+    // The near and far limits of a line-building move (far < 0: none).
+    void LineBand(const UnitState& unit, const UnitSelection& selection, const AIOrder& order,
+                  bool march, int& nearLimit, int& farLimit) const;
+    // How many arms (infantry, artillery, cavalry) the formation has among
+    // the side's combat units in the order's area.
+    int ArmsInArea(const Item* formation, const AIOrder& order) const;
+    bool LineHexHasRoom(const Hex& hex, const UnitState& unit) const;
+    // The march's column change at the start of a contact move, leaving the
+    // leaders' march marks as they were.
+    bool ContactColumnChange(const Hex& start, UnitSelection& selection, bool& changed,
+                             List<Hex>& hexes);
+    // The contact move's stop tests before the step from `from` to `to`.
+    bool ContactStopsBefore(const Hex& from, const Hex& to, UnitSelection& selection, int nearLimit,
+                            int farLimit, AIOrder& order, bool& faced, bool& facedNearEnemy,
+                            List<Hex>& hexes);
+    bool AnyMixedCommandIn(const Hex& hex, const UnitSelection& selection) const;
+    // The hex's skirmishers of the order that keep up go first, before a
+    // line steps out.
+    void PutSkirmishersInFront(const Hex& hex, UnitSelection& selection, const AIOrder& order);
+    // Square against cavalry, or deploying near the enemy, after entering
+    // the hex; true when the formation changed.
+    bool ChangeAfterEntering(const Hex& hex, UnitSelection& selection, const AIOrder& order,
+                             bool crossing);
     // ---- end of the helpers of the lines and contact ----
 
     // Every hex to none and the commander-hex mode to 0.

@@ -163,6 +163,18 @@ bool AIMove::FacingChange(const Hex& hex, int position, List<Hex>& hexes) {
     return true;
 }
 
+bool AIMove::TurnFacingGroup(const UnitSelection& selection, Direction from, Direction to) {
+    UnitSelection turning(selection.hex);
+    for (int k = 0; k < selection.Size(); ++k) {
+        const UnitState* other = SelectedUnit(selection, k);
+        if (other != nullptr && other->facing == from && !UnitRole::IsSquare(*other) &&
+            !other->Has(UnitFlag::Uncrewed) && !UnitRole::IsSupply(*other)) {
+            turning.Add(selection.positions[k]);
+        }
+    }
+    return turning.Size() > 0 && TurnToFacing(turning, from, to);
+}
+
 bool AIMove::TurnToFaceEnemy(UnitSelection& selection, List<Hex>&) {
     DropMissingSelected(selection);
     const Hex hex = selection.hex;
@@ -191,17 +203,7 @@ bool AIMove::TurnToFaceEnemy(UnitSelection& selection, List<Hex>&) {
         if (!chosen.IsValid()) {
             continue;
         }
-        UnitSelection turning(hex);
-        for (int k = 0; k < selection.Size(); ++k) {
-            const UnitState* other = SelectedUnit(selection, k);
-            if (other != nullptr && other->facing == facing && !UnitRole::IsSquare(*other) &&
-                !other->Has(UnitFlag::Uncrewed) && !UnitRole::IsSupply(*other)) {
-                turning.Add(selection.positions[k]);
-            }
-        }
-        if (turning.Size() > 0 && TurnToFacing(turning, facing, chosen)) {
-            turned = true;
-        }
+        turned = TurnFacingGroup(selection, facing, chosen) || turned;
     }
     return turned;
 }

@@ -25,7 +25,8 @@ int Move::PathStepAllowed(const MoverProfile& mover, const Hex& from, const Hex&
         HexCounterWeight(to) + mover.counterWeight > v.maxCounters) {
         return 0;
     }
-    if (IsAIRunning(mover.side)) {
+    // Leaders alone add nothing to a hex's density.
+    if (IsAIRunning(mover.side) && mover.notLeader) {
         // The computer keeps its stacks thinner than the rules demand.
         if (points > v.maxStacking * AIStackPercent() / 100 ||
             (mover.skirmishers && points > v.maxStacking / 8)) {

@@ -193,26 +193,31 @@ std::filesystem::path WriteHome(const std::filesystem::path& home,
     return home / "Scenarios" / "Generated.scn";
 }
 
-std::unique_ptr<Control> StartBattle(const std::filesystem::path& home, std::uint32_t seed,
-                                     std::string& error) {
-    SetHomeDirectory(home.string());
-    Clock::Fix(Clock::MakeLocalTime(2000, 6, 1, 12, 0));
-    SetRandomSeed(seed, true);
-    SetRandomSeed(seed, false);
+std::unique_ptr<Control> StartAutomatic(std::istream& scenario, std::string& error) {
     auto engine = std::make_unique<Control>();
-    std::ifstream in(home / "Scenarios" / "Generated.scn", std::ios::binary);
     CharString report;
     List<Hex> hexes;
     List<Arrival> arrivals;
     List<int> released, withdrawn;
     SideControl control;
     control.modes[0] = control.modes[1] = Control::kAutomatic;
-    if (!in || !engine->NewBattle(in, report, hexes, arrivals, released, withdrawn, control)) {
+    if (!scenario ||
+        !engine->NewBattle(scenario, report, hexes, arrivals, released, withdrawn, control)) {
         error = engine->loadError.empty() ? std::string("the battle does not start")
                                           : engine->loadError;
         return nullptr;
     }
     return engine;
+}
+
+std::unique_ptr<Control> StartBattle(const std::filesystem::path& home, std::uint32_t seed,
+                                     std::string& error) {
+    SetHomeDirectory(home.string());
+    Clock::Fix(Clock::MakeLocalTime(2000, 6, 1, 12, 0));
+    SetRandomSeed(seed, true);
+    SetRandomSeed(seed, false);
+    std::ifstream in(home / "Scenarios" / "Generated.scn", std::ios::binary);
+    return StartAutomatic(in, error);
 }
 
 } // namespace battle_generator

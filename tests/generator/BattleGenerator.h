@@ -7,6 +7,7 @@
 // same files.
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,10 @@ Files Generate(const Shape& shape);
 // data/ folder). Returns the scenario's path.
 std::filesystem::path WriteHome(const std::filesystem::path& home,
                                 const std::filesystem::path& bundledData, const Shape& shape);
+
+// A scenario started as the new-battle dialog starts it, both sides played
+// by the A/I; null, with the reason, when it does not start.
+std::unique_ptr<Control> StartAutomatic(std::istream& scenario, std::string& error);
 
 // The home's scenario started as a new battle with both sides played by the
 // A/I, after the home folder is made the engine's and the clock and the

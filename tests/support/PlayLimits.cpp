@@ -20,11 +20,13 @@ std::vector<std::string> LimitBreaches(const Control& engine) {
                     continue;
                 }
                 // A step that disorders a unit (a skirmisher joining mounted cavalry, a
-                // line into rough ground) cuts its allowance after it paid: it is held
-                // to the allowance it moved under.
-                const std::uint32_t movedUnder = (unit.flags2 & UnitFlag::NewDisorder2) != 0
-                                                     ? unit.flags & ~UnitFlag::Disordered
-                                                     : unit.flags;
+                // line into rough ground) cuts its allowance after it paid, and so does
+                // the disorder of a melee it fought after its move: it is held to the
+                // allowance it moved under.
+                const bool disorderedAfterMoving =
+                    (unit.flags2 & UnitFlag::NewDisorder2) != 0 || unit.Has(UnitFlag::Meleed);
+                const std::uint32_t movedUnder =
+                    disorderedAfterMoving ? unit.flags & ~UnitFlag::Disordered : unit.flags;
                 const int allowance =
                     engine.parameters.MoveAllowance(*unit.item, movedUnder, unit.value20, false);
                 if (unit.value20 > allowance) {

@@ -1,9 +1,11 @@
 // A small generated battle played by the A/I on both sides for a few turns
-// through the driver: no phase reaches the action cap, and after every
-// action no hex is over the stacking limit and no unit over its allowance.
+// through the driver: no phase reaches the action cap, after every action no
+// hex is over the stacking limit and no unit over its allowance, and a save
+// and load between phases leaves the play as it is.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "src/Ai/AIDriver.h"
 #include "src/Ai/Control.h"
@@ -15,6 +17,42 @@
 namespace {
 
 constexpr int kTurns = 3;
+
+battle_generator::Shape SmallShape(std::uint32_t rules) {
+    battle_generator::Shape shape;
+    shape.width = 24;
+    shape.height = 20;
+    shape.unitsPerSide = 24;
+    shape.seed = 5;
+    shape.rules = rules;
+    return shape;
+}
+
+// Every text the driver gave in kTurns game turns, each phase's report
+// included; with `reload` the battle is saved and read back between phases.
+std::vector<std::string> Play(Control& engine, bool reload) {
+    AIDriver driver(engine);
+    std::vector<std::string> texts;
+    driver.onText = [&texts](AIDriver::Text, const CharString& text, const std::vector<Hex>& at) {
+        std::string line(text.View());
+        for (const Hex& hex : at) {
+            line += " " + std::to_string(hex.x) + "," + std::to_string(hex.y);
+        }
+        texts.push_back(line);
+    };
+    const int firstTurn = engine.turn;
+    CharString report;
+    do {
+        texts.emplace_back(report.View());
+        driver.PlayPhase();
+        std::string error;
+        if (reload && !driver.Reload(error)) {
+            ADD_FAILURE() << error;
+            break;
+        }
+    } while (driver.Advance(report) && engine.turn - firstTurn < kTurns);
+    return texts;
+}
 
 TEST(AIDriverSoakTest, ASmallGeneratedBattlePlaysWithinItsLimits) {
     struct Case {
@@ -29,12 +67,7 @@ TEST(AIDriverSoakTest, ASmallGeneratedBattlePlaysWithinItsLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::TestHome home;
-        battle_generator::Shape shape;
-        shape.width = 24;
-        shape.height = 20;
-        shape.unitsPerSide = 24;
-        shape.seed = 5;
-        shape.rules = c.rules;
+        const battle_generator::Shape shape = SmallShape(c.rules);
         battle_generator::WriteHome(home.Path(), testing_support::BundledFile(""), shape);
         std::string error;
         const auto engine = battle_generator::StartBattle(home.Path(), shape.seed, error);
@@ -56,6 +89,24 @@ TEST(AIDriverSoakTest, ASmallGeneratedBattlePlaysWithinItsLimits) {
         } while (driver.Advance(report) && engine->turn - firstTurn < kTurns);
     }
     EXPECT_GT(actions, 0) << "a soak that never acts checks nothing";
+}
+
+TEST(AIDriverSoakTest, AReloadBetweenPhasesLeavesTheGeneratedBattlesPlayAsItIs) {
+    for (const std::uint32_t rules : {0x572198au, 0x572199au}) {
+        SCOPED_TRACE(rules);
+        testing_support::TestHome home;
+        const battle_generator::Shape shape = SmallShape(rules);
+        battle_generator::WriteHome(home.Path(), testing_support::BundledFile(""), shape);
+        std::vector<std::string> runs[2];
+        for (const bool reload : {false, true}) {
+            std::string error;
+            const auto engine = battle_generator::StartBattle(home.Path(), shape.seed, error);
+            ASSERT_NE(engine, nullptr) << error;
+            runs[reload ? 1 : 0] = Play(*engine, reload);
+        }
+        EXPECT_GT(runs[0].size(), static_cast<std::size_t>(kTurns)) << "phases were played";
+        EXPECT_EQ(runs[1], runs[0]);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "src/Ai/AIDriver.h"
 #include "src/Ai/Control.h"
 #include "src/Units/OptionalRules.h"
+#include "tests/generator/BattleGenerator.h"
 #include "tests/support/AiHome.h"
 #include "tests/support/FireBattle.h"
 #include "tests/support/SmallBattle.h"
@@ -38,15 +39,10 @@ struct Texts {
 // A scenario of tests/data/ai started as the new-battle dialog starts it,
 // both sides played by the A/I.
 std::unique_ptr<Control> StartScenario(const std::string& relative) {
-    auto engine = std::make_unique<Control>();
     std::istringstream in(AiDataText(relative));
-    CharString report;
-    List<Hex> hexes;
-    List<Arrival> arrivals;
-    List<int> released, withdrawn;
-    SideControl control;
-    control.modes[0] = control.modes[1] = Control::kAutomatic;
-    EXPECT_TRUE(engine->NewBattle(in, report, hexes, arrivals, released, withdrawn, control));
+    std::string error;
+    auto engine = battle_generator::StartAutomatic(in, error);
+    EXPECT_NE(engine, nullptr) << error;
     return engine;
 }
 

@@ -45,6 +45,7 @@ const Direction kDown(Direction::Down);
 
 std::unique_ptr<Control> Battle(const Case& c) {
     auto engine = MakeRulesBattle(kSize, kSize);
+    engine->controlModes[0] = Control::kAutomatic;
     engine->claims.Allocate(kSize, kSize, Hex());
     SetTurn(*engine, 0, 0);
     SetClock(*engine, c.hour, 0);

@@ -10,6 +10,7 @@
 #include "src/Units/Item.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/HexGeometry.h"
+#include "tests/support/ListOf.h"
 #include "tests/support/SmallBattle.h"
 
 namespace {
@@ -18,6 +19,7 @@ using testing_support::MakeRulesBattle;
 using testing_support::Place;
 using testing_support::Record;
 using testing_support::SetTurn;
+using testing_support::VectorOf;
 
 // French (side 0): corps "1" (1.1 General Corvin), division "1.2" (1.2.1
 // General Dumas), brigade "1.2.2" (1.2.2.1 General Briand, its commander,
@@ -48,14 +50,6 @@ const char* const kCorpsOrderOfBattle = "2\n"
                                         "\tL 4 5 0 General Hale\n"
                                         "\tU 700 5 G M 0 0 Coldstream\n"
                                         "\tEnd\n";
-
-std::vector<Hex> Hexes(const List<Hex>& list) {
-    std::vector<Hex> out;
-    for (const Hex& h : list) {
-        out.push_back(h);
-    }
-    return out;
-}
 
 bool StartsWith(const CharString& text, const char* prefix) {
     return std::string(text.c_str()).rfind(prefix, 0) == 0;
@@ -111,17 +105,21 @@ TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommander
         const char* name;
         int leadX;           // the brigade's infantry, on row 5
         bool hussarsInC;     // mounted hussars stand with the leaders
+        bool passedOver;     // the A/I passed the hussars over this phase
         bool crossing;       // the order's crossing bit
         bool commanderMoved; // General Briand has moved this phase
         Outcome outcome;
     } const cases[] = {
-        {"lead within 10: the leaders join it", 7, true, false, false, LeadersJoinLead},
-        {"lead farther: the hussars march with the leaders", 16, true, false, false,
+        {"lead within 10: the leaders join it", 7, true, false, false, false, LeadersJoinLead},
+        {"lead farther: the hussars march with the leaders", 16, true, false, false, false,
          HussarsMarchWithLeaders},
-        {"crossing: the leaders join the far lead", 16, true, true, false, LeadersJoinLead},
-        {"nothing to march in C: the leaders join the far lead", 16, false, false, false,
+        {"crossing: the leaders join the far lead", 16, true, false, true, false, LeadersJoinLead},
+        {"nothing to march in C: the leaders join the far lead", 16, false, false, false, false,
          LeadersJoinLead},
-        {"no unmoved commander: the lead unit marches", 16, true, false, true, LeadUnitMarches},
+        {"hussars passed over: the leaders join the far lead", 16, true, true, false, false,
+         LeadersJoinLead},
+        {"no unmoved commander: the lead unit marches", 16, true, false, false, true,
+         LeadUnitMarches},
     };
     const Hex c(3, 5);
     for (const Case& k : cases) {
@@ -131,7 +129,11 @@ TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommander
         Place(*engine, "1.2.1", c.x, c.y).value20 = k.commanderMoved ? 1 : 0;
         Place(*engine, "1.2.6", c.x, c.y); // the brigade's second leader
         if (k.hussarsInC) {
-            Place(*engine, "1.2.3", c.x, c.y).flags |= UnitFlag::Column;
+            UnitState& hussars = Place(*engine, "1.2.3", c.x, c.y);
+            hussars.flags |= UnitFlag::Column;
+            if (k.passedOver) {
+                hussars.flags2 |= UnitFlag::AIPassedOver2;
+            }
         }
         // In column, so a march walks rather than forms its column first.
         Place(*engine, "1.2.2", k.leadX, 5).flags |= UnitFlag::Column;
@@ -143,7 +145,7 @@ TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommander
         }
         ListClear(hexes);
         ASSERT_TRUE(engine->LineMove(order, hexes)) << engine->stepMessage.c_str();
-        const std::vector<Hex> list = Hexes(hexes);
+        const std::vector<Hex> list = VectorOf(hexes);
         ASSERT_GE(list.size(), 2u);
         EXPECT_TRUE(Contiguous(list));
         const Hex end = list.back();
@@ -176,6 +178,100 @@ TEST_F(AIMoveLineMarchTest, TheBrigadeMarchJoinsTheLeadOrMarchesFromTheCommander
             break;
         }
     }
+}
+
+TEST_F(AIMoveLineMarchTest, TheCommanderMarchLeavesFromAnExitElseTheLeadUnitMarches) {
+    for (bool onExit : {true, false}) {
+        SCOPED_TRACE(onExit ? "commander hex on the map's edge" : "commander hex inland");
+        Make(30, 10);
+        const Hex c(onExit ? 0 : 3, 5);
+        Place(*engine, "1.1", c.x, c.y); // the division's commander
+        Place(*engine, "1.2.2", c.x, c.y).flags |= UnitFlag::Column;
+        Place(*engine, "1.2.3", 8, 5).flags |= UnitFlag::Column; // nearer the goal
+        Place(*engine, "3.2", 29, 5);
+        engine->RecomputeMaps();
+        // Without General Briand in C the brigade march does nothing.
+        AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(26, 5), c);
+        ListClear(hexes);
+        ASSERT_TRUE(engine->LineMove(order, hexes)) << engine->stepMessage.c_str();
+        const std::vector<Hex> list = VectorOf(hexes);
+        ASSERT_GE(list.size(), 2u);
+        EXPECT_TRUE(Contiguous(list));
+        const Hex end = list.back();
+        if (onExit) {
+            EXPECT_EQ(list.front(), c);
+            EXPECT_TRUE(Holds(end, "1.2.2") && Holds(end, "1.1")) << "the general goes along";
+            EXPECT_TRUE(Holds(Hex(8, 5), "1.2.3"));
+        } else {
+            EXPECT_EQ(list.front(), Hex(8, 5));
+            EXPECT_TRUE(Holds(end, "1.2.3"));
+            EXPECT_TRUE(Holds(c, "1.2.2") && Holds(c, "1.1"));
+        }
+        EXPECT_EQ(engine->wayPoint, end) << "the way point follows the march";
+    }
+}
+
+TEST_F(AIMoveLineMarchTest, TheApproachMoveLeadsTheUnitNearestTheDestination) {
+    Make(30, 10);
+    Place(*engine, "1.2.2", 3, 5).flags |= UnitFlag::Column;
+    Place(*engine, "1.2.3", 6, 5).flags |= UnitFlag::Column;
+    Place(*engine, "3.2", 29, 5);
+    engine->RecomputeMaps();
+    AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(26, 5), Hex());
+    ASSERT_TRUE(engine->ApproachMove(order, hexes)) << engine->stepMessage.c_str();
+    EXPECT_TRUE(StartsWith(engine->stepMessage, "Moving units"));
+    const std::vector<Hex> list = VectorOf(hexes);
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list.front(), Hex(6, 5));
+    EXPECT_TRUE(Contiguous(list));
+    EXPECT_TRUE(Holds(list.back(), "1.2.3"));
+    EXPECT_TRUE(Holds(Hex(3, 5), "1.2.2"));
+    EXPECT_EQ(engine->wayPoint, list.back()) << "set from the destination, then following";
+}
+
+TEST_F(AIMoveLineMarchTest, TheApproachWayPointIsDroppedOnlyNearTheEnemy) {
+    struct Case {
+        const char* name;
+        Hex wayPoint;
+        bool kept;
+    } const cases[] = {
+        {"far from the enemy", Hex(12, 2), true},
+        {"within parameter 6 of the enemy", Hex(26, 2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(30, 10);
+        // The battery stands on the order's target, so the hold test keeps it
+        // and nothing moves: only the way point's rule shows.
+        Place(*engine, "1.2.4", 6, 5).flags |= UnitFlag::Column;
+        Place(*engine, "3.2", 29, 5);
+        engine->RecomputeMaps();
+        AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(6, 5), Hex());
+        engine->wayPoint = c.wayPoint;
+        ListClear(hexes);
+        EXPECT_FALSE(engine->ApproachMove(order, hexes)) << "the guns hold their target";
+        EXPECT_TRUE(hexes.IsEmpty());
+        EXPECT_TRUE(Holds(Hex(6, 5), "1.2.4"));
+        EXPECT_EQ(engine->wayPoint, c.kept ? c.wayPoint : Hex(6, 5));
+    }
+}
+
+TEST_F(AIMoveLineMarchTest, ACrossingApproachMarchesEvenWithinReachOfTheEnemy) {
+    Make(30, 10);
+    Place(*engine, "1.2.2", 14, 5).flags |= UnitFlag::Column;
+    Place(*engine, "3.2", 24, 5);
+    engine->RecomputeMaps();
+    ASSERT_LE(engine->HexView(14, 5).distance[AI::kEnemyMap],
+              engine->aiParameters.ForSide(AIParameters::FormationReachFirstSide, 0));
+    AIOrder& order = Order("1.2", AIOrder::kAttack, Hex(22, 5), Hex());
+    order.flags |= AIOrder::kCrossing;
+    ASSERT_TRUE(engine->ApproachMove(order, hexes)) << engine->stepMessage.c_str();
+    const std::vector<Hex> list = VectorOf(hexes);
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list.front(), Hex(14, 5));
+    EXPECT_TRUE(Holds(list.back(), "1.2.2"));
+    // A crossing march is not held back by the enemy's nearness (reach 5).
+    EXPECT_LT(engine->HexView(list.back()).distance[AI::kEnemyMap], 5);
 }
 
 TEST_F(AIMoveLineMarchTest, AnOrderWithoutUnitsToMoveDoesNothing) {
@@ -261,7 +357,7 @@ TEST_F(AIMoveLineMarchTest, TheLeaderJoinMoveStopsNearTheEnemy) {
     ASSERT_TRUE(engine->LeaderJoinMove(Hex(6, 4), Hex(15, 4), party, reach, hexes))
         << engine->stepMessage.c_str();
     EXPECT_TRUE(StartsWith(engine->stepMessage, "Moving leader")) << engine->stepMessage.c_str();
-    const std::vector<Hex> list = Hexes(hexes);
+    const std::vector<Hex> list = VectorOf(hexes);
     ASSERT_GE(list.size(), 2u);
     EXPECT_EQ(list.front(), Hex(6, 4));
     EXPECT_TRUE(Contiguous(list));

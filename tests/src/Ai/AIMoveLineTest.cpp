@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "src/Base/MapCell.h"
 #include "src/Units/Item.h"
 #include "src/Units/OptionalRules.h"
+#include "src/Units/UnitItem.h"
 #include "src/Units/UnitRole.h"
 #include "tests/support/SmallBattle.h"
 
@@ -207,6 +209,43 @@ TEST_F(AIMoveLineTest, TheHoldTestKeepsUnitsWhereTheOrderNeedsThem) {
         Order(c.kind, c.target);
         engine->cursor = c.cursorThere ? Hex(4, 4) : Hex(4, 6);
         EXPECT_EQ(engine->MustHold(unit, Hex(4, 4)), c.holds);
+    }
+}
+
+TEST_F(AIMoveLineTest, APioneerStaysWhileTheNearestGunsStandNoNearerTheEnemy) {
+    struct Battery {
+        const char* path;
+        int x; // on row 4, the pioneers at (4, 4) and the British at (12, 4)
+        bool limbered;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Battery> guns;
+        bool holds;
+    } const cases[] = {
+        {"unlimbered guns behind", {{"1.7", 2, false}}, true},
+        {"unlimbered guns ahead", {{"1.7", 6, false}}, false},
+        {"limbered guns elsewhere do not count", {{"1.7", 2, true}}, false},
+        {"limbered guns in the pioneers' hex count", {{"1.7", 4, true}}, true},
+        {"no guns", {}, false},
+        {"the nearer guns behind decide", {{"1.7", 3, false}, {"1.8", 8, false}}, true},
+        {"the nearer guns ahead decide", {{"1.8", 1, false}, {"1.7", 5, false}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(20, 8);
+        static_cast<UnitItem*>(Record(*engine, "1.2"))->pioneer = true;
+        UnitState& pioneers = Place(*engine, "1.2", 4, 4);
+        for (const Battery& b : c.guns) {
+            UnitState& guns = Place(*engine, b.path, b.x, 4);
+            if (b.limbered) {
+                guns.flags |= UnitFlag::Column;
+            }
+        }
+        Place(*engine, "5.2", 12, 4);
+        engine->RecomputeMaps();
+        Order(AIOrder::kAttack, Hex(11, 4));
+        EXPECT_EQ(engine->MustHold(pioneers, Hex(4, 4)), c.holds);
     }
 }
 

@@ -25,6 +25,7 @@ constexpr int kSize = 10;
 
 std::unique_ptr<Control> RandomBattle(std::mt19937& draw) {
     auto engine = MakeRulesBattle(kSize, kSize);
+    engine->controlModes[0] = Control::kAutomatic;
     engine->claims.Allocate(kSize, kSize, Hex());
     SetTurn(*engine, 0, 0);
     SetClock(*engine, 10, 0);

@@ -273,10 +273,15 @@ TEST_F(AIMoveSkirmishTest, TheOrderStepDeploysSkirmishersThenScreensWithThem) {
     Make(12, 20);
     SpotAll();
     Enemy("5.2", 5, 9);
-    Place(*engine, "1.1", 5, 5);
-    Place(*engine, "1.2", 5, 5);
+    UnitState& general = Place(*engine, "1.1", 5, 5);
+    UnitState& battalion = Place(*engine, "1.2", 5, 5);
     AIOrder& order = Order(Hex(5, 9));
     order.commanderHex = Hex(5, 5);
+    // Already facing the enemy, whose hex no path enters: the battalion's own
+    // advance has nothing to do.
+    const Direction front = engine->ChooseFacing(Hex(5, 5), battalion.facing);
+    ASSERT_TRUE(front.IsValid());
+    general.facing = battalion.facing = front;
     EXPECT_TRUE(StartsWith(engine->NextMoveAction(hexes), "Deploying skirmishers"))
         << engine->stepMessage.c_str();
     EXPECT_EQ(SkirmishersIn(5, 5), 1);

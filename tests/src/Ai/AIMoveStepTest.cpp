@@ -194,6 +194,20 @@ TEST_F(AIMoveStepTest, ReinforcementsArePlacedOneGroupPerCall) {
     }
 }
 
+TEST_F(AIMoveStepTest, AReinforcementPlacedUnderTheEnemysMusketsDrawsItsFire) {
+    // A declared melee in the hex makes the adjacent fire certain.
+    Place(*engine, "3.2", 4, 3).facing = Direction::Down;
+    Arrive({"1.2.2"}, Hex(4, 4));
+    ListAt(ListAt(engine->ArrivedList(-1), 1)->value.units, 1)->value.flags |=
+        UnitFlag::DeclaredMelee;
+    engine->spotted[1](4, 4) = 1;
+    engine->RecomputeMaps();
+    EXPECT_EQ(Step(), "Placing reinforcements at (4, 4)\n    1er Ligne");
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(fireHexes, std::vector<Hex>{Hex(4, 3)});
+    EXPECT_FALSE(engine->HasTripFire()) << "resolved before the next action";
+}
+
 TEST_F(AIMoveStepTest, NothingToDoEndsThePhaseWithTheFirstOrderCurrent) {
     Place(*engine, "1.2.2", 1, 1);
     Place(*engine, "1.1", 6, 6).flags |= UnitFlag::Fixed; // else he would join his units

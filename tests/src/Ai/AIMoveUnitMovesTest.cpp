@@ -136,6 +136,23 @@ TEST_F(AIMoveUnitMovesTest, ALeaderStaysWithHisUnitsOrJoinsThem) {
     EXPECT_LT(HexDistance(last, Hex(6, 2)), 4) << "toward his brigade";
 }
 
+TEST_F(AIMoveUnitMovesTest, ALeaderJoinsAStackDenserThanTheAIWouldMakeIt) {
+    // A leader adds nothing to a hex's density, so the A/I's own thinner
+    // stacking must not keep him from his brigade's hex.
+    Make(12, 12);
+    engine->controlModes[0] = Control::kAutomatic;
+    Place(*engine, "5.2", 2, 9); // near enough that he will not stay apart
+    Place(*engine, "1.1", 2, 2);
+    Place(*engine, "1.2", 4, 2);
+    Place(*engine, "1.3", 4, 2);
+    ASSERT_GT(engine->HexStackPoints(Hex(4, 2)),
+              engine->parameters.values.maxStacking * engine->AIStackPercent() / 100);
+    Maps();
+    ASSERT_TRUE(engine->LeaderMove(Hex(2, 2), 1, hexes)) << engine->stepMessage.c_str();
+    EXPECT_EQ(Hexes(hexes).back(), Hex(4, 2)) << engine->stepMessage.c_str();
+    EXPECT_EQ(ListCount(engine->stacks(4, 2)), 3);
+}
+
 TEST_F(AIMoveUnitMovesTest, AStoppedPathMoveListsTheStartAndTheHexesEntered) {
     Make(16, 8);
     Place(*engine, "5.2", 12, 4);

@@ -167,10 +167,15 @@ TEST_F(AiStepCommandTest, AMovementPhaseRunsTheMovementStep) {
     const std::vector<std::string> lines = OutputLines(run.out);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "end");
+    // Actions, and the opportunity fire a move draws.
+    int moves = 0;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].rfind("> ", 0), 0u) << lines[i];
+        const bool action = lines[i].rfind("> ", 0) == 0;
+        EXPECT_TRUE(action || lines[i].rfind("! ", 0) == 0) << lines[i];
         EXPECT_NE(lines[i].find(" @"), std::string::npos) << lines[i];
+        moves += action && lines[i].rfind("> Moving units at ", 0) == 0 ? 1 : 0;
     }
+    EXPECT_GT(moves, 0) << run.out;
     EXPECT_EQ(Step(InHome("Saves/moving.btl") + " --seed 4").out, run.out);
 }
 
@@ -204,10 +209,10 @@ TEST_F(AiStepCommandTest, InfantryThreatenedByCavalryFormsSquare) {
     EXPECT_EQ(Step("Scenarios/square.scn --seed 2").out, run.out);
 }
 
-TEST_F(AiStepCommandTest, OpportunityFireIsResolvedAndShownBeforeTheActionItFellOn) {
+TEST_F(AiStepCommandTest, OpportunityFireIsResolvedAndShownBeforeTheMoveItFellOn) {
     // The battalion steps onto the knoll beside two British battalions. The
     // fire's draws come from the tool's fixed clock, so every run fires alike.
-    // Each fire is shown as it happens, before the line of its action.
+    // Each fire is shown as it happens, before the line of the move it fell on.
     const std::string args = "Scenarios/ambush.scn --seed 6 --save " + InHome("ambush.btl");
     const ToolRun run = Step(args);
     ASSERT_EQ(run.code, 0) << run.err;
@@ -237,8 +242,9 @@ TEST_F(AiStepCommandTest, OpportunityFireIsResolvedAndShownBeforeTheActionItFell
         while (move < lines.size() && lines[move].rfind("! ", 0) == 0) {
             ++move;
         }
-        ASSERT_LT(move + 1, lines.size()) << "an action follows its fire: " << run.out;
-        EXPECT_EQ(lines[move].rfind("> ", 0), 0u) << lines[move];
+        ASSERT_LT(move + 1, lines.size()) << "a move follows its fire: " << run.out;
+        EXPECT_EQ(lines[move].rfind("> Moving ", 0), 0u) << lines[move];
+        EXPECT_EQ(lines[move].substr(lines[move].size() - 4), " 5,5") << "onto the knoll";
     }
     EXPECT_GT(fires, 0) << run.out;
     // The French foot, 1er Ligne's 600 men, lost what the reports say.
@@ -327,6 +333,32 @@ TEST_F(AiStepCommandTest, TheApproachScenarioMovesTheBrigadeNearerTheEnemy) {
     }
     EXPECT_GE(nearer, 2) << run.out;
     EXPECT_EQ(Step("Scenarios/approach.scn --seed 2").out, run.out);
+}
+
+TEST_F(AiStepCommandTest, OurScenariosFirstMovementPhaseMovesStacks) {
+    const std::string data = testing_support::BundledFile("").string();
+    const std::string scenario =
+        "--home '" + data + "' '" + data + "/Scenarios/VellCrossing.scn' --seed 11";
+    const ToolRun run = Step(scenario);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "end");
+    int moves = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("> Moving units at (", 0) != 0) {
+            continue;
+        }
+        ++moves;
+        EXPECT_NE(line.find(" / to hex at ("), std::string::npos) << line;
+        const std::vector<Hex> hexes = LineHexes(line);
+        ASSERT_GE(hexes.size(), 2u) << line;
+        for (std::size_t i = 1; i < hexes.size(); ++i) {
+            EXPECT_EQ(HexDistance(hexes[i - 1], hexes[i]), 1) << "one hex a step: " << line;
+        }
+    }
+    EXPECT_GT(moves, 0) << run.out;
+    EXPECT_EQ(Step(scenario).out, run.out);
 }
 
 TEST_F(AiStepCommandTest, BadArgumentsFail) {
