@@ -80,11 +80,12 @@ TEST_F(AutoplayCommandTest, EqualSeedsGiveEqualTranscriptsAtAnyTime) {
 }
 
 TEST_F(AutoplayCommandTest, AReloadBetweenPhasesLeavesTheTranscriptAsItIs) {
-    for (const std::string& options :
-         {std::string("--rules ") + kNoPhases, std::string("--rules ") + kPhases,
-          std::string("--fog --rules ") + kNoPhases}) {
-        SCOPED_TRACE(options);
-        const std::string args = "--seed 9 --turns 2 " + options;
+    // The whole battle by phases: scripted orders come due late in it, after
+    // reloads have dropped the ones used up before them.
+    for (const std::string& args : {std::string("--seed 9 --turns 2 --rules ") + kNoPhases,
+                                    std::string("--seed 9 --turns 2 --fog --rules ") + kNoPhases,
+                                    std::string("--seed 1 --turns 1000 --rules ") + kPhases}) {
+        SCOPED_TRACE(args);
         const ToolRun plain = Autoplay("Aldmoor.scn", args);
         ASSERT_EQ(plain.code, 0) << plain.err;
         const ToolRun reloaded = Autoplay("Aldmoor.scn", args + " --reload");
@@ -120,21 +121,43 @@ TEST_F(AutoplayCommandTest, TheStepKindsFollowTheRulesWord) {
     EXPECT_NE(turns.out.find("Turn (Melee), Turn 1 of"), std::string::npos) << turns.out;
 }
 
+// A run that no action cap cut short (the tool fails on one), closing with
+// the end text and a victory level.
+void ExpectPlayedToTheEnd(const ToolRun& run) {
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = OutputLines(run.out);
+    ASSERT_GE(lines.size(), 3u) << run.out;
+    EXPECT_TRUE(lines[lines.size() - 2] == "Time limit of scenario reached" ||
+                lines[lines.size() - 2] == "Conclusion of scenario reached")
+        << lines[lines.size() - 2];
+    const std::string& last = lines.back();
+    ASSERT_EQ(last.rfind("victory level ", 0), 0u) << last;
+    const int level = std::stoi(last.substr(14));
+    EXPECT_TRUE(level >= 0 && level <= 4) << last;
+}
+
 TEST_F(AutoplayCommandTest, EachBundledScenarioPlaysToItsEnd) {
     for (const char* scenario : {"Aldmoor.scn", "VellCrossing.scn"}) {
         SCOPED_TRACE(scenario);
-        const ToolRun run = Autoplay(scenario, "--seed 1 --turns 1000");
-        ASSERT_EQ(run.code, 0) << run.err;
-        const std::vector<std::string> lines = OutputLines(run.out);
-        ASSERT_GE(lines.size(), 3u) << run.out;
-        EXPECT_TRUE(lines[lines.size() - 2] == "Time limit of scenario reached" ||
-                    lines[lines.size() - 2] == "Conclusion of scenario reached")
-            << lines[lines.size() - 2];
-        const std::string& last = lines.back();
-        ASSERT_EQ(last.rfind("victory level ", 0), 0u) << last;
-        const int level = std::stoi(last.substr(14));
-        EXPECT_TRUE(level >= 0 && level <= 4) << last;
+        ExpectPlayedToTheEnd(Autoplay(scenario, "--seed 1 --turns 1000"));
     }
+}
+
+// The small battle to its end on a few seeds, each side seeing only what its
+// units see; the large one, whose whole day is a tool run, for its opening
+// turns, with every phase played out.
+TEST_F(AutoplayCommandTest, TheSmallAndTheLargeBattlePlayWithFog) {
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(seed);
+        ExpectPlayedToTheEnd(
+            Autoplay("Tolbury.scn", std::string("--fog --turns 1000 --seed ") + seed));
+    }
+    const ToolRun large = Autoplay("Halvering.scn", "--fog --turns 2 --seed 2");
+    ASSERT_EQ(large.code, 0) << large.err;
+    const std::vector<std::string> lines = OutputLines(large.out);
+    EXPECT_TRUE(AnyStartsWith(lines, "> Moving units")) << large.out;
+    EXPECT_NE(large.out.find("Allies Turn (Melee), Turn 2 of 35"), std::string::npos) << large.out;
+    EXPECT_EQ(large.out.find("Time limit of scenario reached"), std::string::npos);
 }
 
 TEST_F(AutoplayCommandTest, BadArgumentsFailWithOneLine) {
