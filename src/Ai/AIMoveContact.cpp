@@ -122,6 +122,10 @@ void AIMove::PutSkirmishersInFront(const Hex& hex, UnitSelection& selection, con
     int position = 0;
     for (const UnitState& unit : *HexView(hex).units) {
         ++position;
+        // The selection's own units keep their room however many screen them.
+        if (front.Size() + selection.Size() >= UnitSelection::Capacity) {
+            break;
+        }
         const Item* formation = unit.Formation();
         if (UnitRole::IsSkirmisher(unit) && !selection.Contains(position) && formation != nullptr &&
             formation->IsAncestorOf(order.organisation) && Allowance(unit) >= slowest) {

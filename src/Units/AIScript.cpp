@@ -25,6 +25,28 @@ bool ReadOrder(std::istream& in, AIScriptOrder& order) {
     return true;
 }
 
+// A sequence number written after the kind, on the same line; the line's end
+// is left for the reader that follows. False on anything else there.
+bool AtLineEnd(std::istream& in) {
+    while (in.peek() == ' ' || in.peek() == '\t') {
+        in.get();
+    }
+    const int next = in.peek();
+    return next == std::char_traits<char>::eof() || next == '\n' || next == '\r';
+}
+
+bool ReadKeptSequence(std::istream& in, int& sequence) {
+    sequence = 0;
+    if (AtLineEnd(in)) {
+        return true;
+    }
+    if (!(in >> sequence) || sequence < 1 || !AtLineEnd(in)) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool AIScript::Read(std::istream& in, const OrderOfBattle& oob, bool withName, int index) {
@@ -65,10 +87,12 @@ bool AIScript::Read(std::istream& in, const OrderOfBattle& oob, bool withName, i
             SkipLine(in);
             continue;
         }
-        if (!ReadOrder(in, order)) {
+        int written = 0;
+        if (!ReadOrder(in, order) || !ReadKeptSequence(in, written)) {
             return false;
         }
-        order.sequence = ++kept;
+        ++kept;
+        order.sequence = written != 0 ? written : kept;
         ListAppend(orders, order);
     }
     return true;
@@ -76,9 +100,16 @@ bool AIScript::Read(std::istream& in, const OrderOfBattle& oob, bool withName, i
 
 void AIScriptText(const AIScript& script, std::ostream& out, const OrderOfBattle& oob) {
     out << ListCount(script.orders) << ' ' << WithoutRecordMarks(script.name.View()) << '\n';
+    int position = 0;
     for (const AIScriptOrder& order : script.orders) {
         out << oob.ItemPath(order.item) << ' ';
         order.date.Write(out);
-        out << ' ' << order.target.x << ' ' << order.target.y << ' ' << order.value << '\n';
+        out << ' ' << order.target.x << ' ' << order.target.y << ' ' << order.value;
+        // Orders used up or dropped before this one would renumber it on
+        // reading: its number is written when it is not its position.
+        if (order.sequence != ++position && order.sequence > 0) {
+            out << ' ' << order.sequence;
+        }
+        out << '\n';
     }
 }

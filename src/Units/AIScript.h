@@ -14,7 +14,9 @@ struct AIScript {
 
     // Reads one script of the battle file: the order count, the name when the
     // file carries names, then one order per line. An order whose path names
-    // no record is dropped; an empty name becomes AIScriptName(index).
+    // no record is dropped; an empty name becomes AIScriptName(index). An
+    // order takes the sequence number written at its line's end, else its
+    // position among the orders kept.
     bool Read(std::istream& in, const OrderOfBattle& oob, bool withName, int index);
 };
 
@@ -22,5 +24,6 @@ struct AIScript {
 CharString AIScriptName(int index);
 
 // The order count, a blank and the name; then path, date, x, y and kind of
-// each order, one per line.
+// each order, one per line, with its sequence number when that is not its
+// position in the list.
 void AIScriptText(const AIScript& script, std::ostream& out, const OrderOfBattle& oob);

@@ -331,26 +331,32 @@ TEST_F(AIMoveContactTest, TheContactMoveStopsByItsRules) {
         int startX;
         int goalX;
         int endDistance;
+        int blockerX; // another brigade's battalion on the way, 0: none
     } const cases[] = {
-        {"(a) no nearer than the near limit", "1.2", 0, 0, 5, -1, 7, 13, 5},
-        {"(a) no farther than the far limit", "1.2", UnitFlag::Column, 0, 1, 11, 6, 2, 10},
-        {"(d) cavalry keeps off the enemy foot", "1.6", UnitFlag::Column, 0, 1, -1, 2, 13, 4},
+        {"(a) no nearer than the near limit", "1.2", 0, 0, 5, -1, 7, 13, 5, 0},
+        {"(a) no farther than the far limit", "1.2", UnitFlag::Column, 0, 1, 11, 6, 2, 10, 0},
+        {"(c) no mixing with another brigade", "1.2", UnitFlag::Column, 0, 1, -1, 2, 13, 9, 6},
+        {"(d) cavalry keeps off the enemy foot", "1.6", UnitFlag::Column, 0, 1, -1, 2, 13, 4, 0},
         {"(e) the move fails when the allowance runs out", "1.2", UnitFlag::Column, 9, 1, -1, 2, 13,
-         11},
+         11, 0},
     };
     for (const Case& c : cases) {
-        Make(16, 8);
+        // One row: the way leads through every hex of it.
+        Make(16, 1);
         engine->headerFlags = 0x2; // no deploying on the way: the stop rules alone
-        Place(*engine, "5.2", 14, 4);
-        UnitState& unit = Place(*engine, c.path, c.startX, 4);
+        Place(*engine, "5.2", 14, 0);
+        if (c.blockerX != 0) {
+            Place(*engine, "2.1", c.blockerX, 0);
+        }
+        UnitState& unit = Place(*engine, c.path, c.startX, 0);
         unit.flags |= c.flags;
         unit.value20 = c.spent;
         engine->RecomputeMaps();
         AIOrder& order = Order();
-        engine->wayPoint = Hex(c.goalX, 4);
-        UnitSelection selection = One(Hex(c.startX, 4));
+        engine->wayPoint = Hex(c.goalX, 0);
+        UnitSelection selection = One(Hex(c.startX, 0));
         ListClear(hexes);
-        ASSERT_TRUE(engine->ContactMove(Hex(c.startX, 4), selection, c.nearLimit, c.farLimit, order,
+        ASSERT_TRUE(engine->ContactMove(Hex(c.startX, 0), selection, c.nearLimit, c.farLimit, order,
                                         false, hexes))
             << c.name;
         EXPECT_EQ(Distance(End()), c.endDistance) << c.name;
@@ -463,6 +469,54 @@ TEST_F(AIMoveContactTest, SkirmishersOfTheOrderGoAheadOfALineThatMoves) {
             EXPECT_EQ(ListCount(engine->stacks(end.x, end.y)), 1);
         }
     }
+}
+
+TEST_F(AIMoveContactTest, AHexFullOfSkirmishersStillMovesTheLineBehindThem) {
+    Make(16, 6);
+    engine->headerFlags = 0x2;
+    engine->parameters.values.maxStacking = 100000;
+    engine->parameters.values.maxCounters = 100000;
+    Place(*engine, "1.2", 2, 3); // in line
+    // More detachments than a selection holds.
+    for (int i = 0; i < UnitSelection::Capacity; ++i) {
+        UnitState& screen = Place(*engine, "1.3", 2, 3);
+        screen.flags |= UnitFlag::Skirmisher;
+        screen.strength = 1;
+    }
+    engine->RecomputeMaps();
+    AIOrder& order = Order();
+    engine->wayPoint = Hex(4, 3);
+    UnitSelection selection = One(Hex(2, 3));
+    ASSERT_TRUE(engine->ContactMove(Hex(2, 3), selection, 1, -1, order, false, hexes));
+    const Hex end = End();
+    ASSERT_NE(end, Hex(2, 3));
+    int line = 0;
+    for (const UnitState& unit : engine->stacks(end.x, end.y)) {
+        line += UnitRole::IsSkirmisher(unit) ? 0 : 1;
+    }
+    EXPECT_EQ(line, 1) << "the line moved with its screen";
+    ASSERT_EQ(ListCount(engine->stacks(2, 3)), 1);
+    EXPECT_TRUE(UnitRole::IsSkirmisher(At(Hex(2, 3)))) << "one detachment made room for it";
+}
+
+TEST_F(AIMoveContactTest, AnAISideClosesOnAWayPointTheEnemyHolds) {
+    Make(16, 8);
+    engine->headerFlags = 0x2;
+    engine->controlModes[0] = Control::kAutomatic;
+    for (int y = 3; y <= 5; ++y) {
+        Place(*engine, "5.2", 12, y);
+    }
+    UnitState& unit = Place(*engine, "1.2", 4, 4);
+    unit.flags |= UnitFlag::Column;
+    engine->RecomputeMaps();
+    AIOrder& order = Order();
+    engine->wayPoint = Hex(12, 4);
+    UnitSelection selection = One(Hex(4, 4));
+    ASSERT_TRUE(engine->ContactMove(Hex(4, 4), selection, 1, -1, order, false, hexes));
+    // Six hexes of its allowance toward the enemy line, two short of it.
+    EXPECT_EQ(Distance(End()), 2);
+    EXPECT_EQ(HexDistance(Hex(4, 4), End()), 6);
+    EXPECT_TRUE(engine->stacks(4, 4).IsEmpty());
 }
 
 // A road along row 4 from column 2 to `to`, and a creek down the whole map

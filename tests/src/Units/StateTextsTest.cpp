@@ -181,4 +181,36 @@ TEST_F(StateTextsTest, AnOrderOfNoRecordIsDroppedAndTheNextTakesTheNextNumber) {
     EXPECT_EQ(ListAt(script.orders, 2)->value.date, Date(1810, 5, 2, 9, 0));
 }
 
+// Orders used up by the planning leave the script before a save; the orders
+// after them keep their numbers through the save and the read, or the order
+// book would sort differently after a reload.
+TEST_F(StateTextsTest, AScriptOrderKeepsItsNumberThroughASave) {
+    AIScript script;
+    std::istringstream in("3 Left Hook\n1.2 1810 5 2 8 0 3 3 4\n3 1810 5 2 9 0 1 1 0\n"
+                          "1.2 1810 5 2 10 0 2 2 1\n");
+    ASSERT_TRUE(script.Read(in, engine->orderOfBattle, true, 0));
+    ListRemove(script.orders, ListAt(script.orders, 1));
+    std::ostringstream out;
+    AIScriptText(script, out, engine->orderOfBattle);
+    EXPECT_EQ(out.str(), "2 Left Hook\n3 1810 5 2 9 0 1 1 0 2\n1.2 1810 5 2 10 0 2 2 1 3\n");
+    AIScript again;
+    std::istringstream back(out.str() + "The designer\n");
+    ASSERT_TRUE(again.Read(back, engine->orderOfBattle, true, 0));
+    ASSERT_EQ(ListCount(again.orders), 2);
+    EXPECT_EQ(ListAt(again.orders, 1)->value.sequence, 2);
+    EXPECT_EQ(ListAt(again.orders, 2)->value.sequence, 3);
+    std::string rest;
+    std::getline(back, rest);
+    EXPECT_EQ(rest, "") << "the line end is left to the reader that follows";
+}
+
+TEST_F(StateTextsTest, AScriptOrderWithABadNumberAfterItsKindFails) {
+    for (const char* tail : {" 0", " -2", " x", " 2 3"}) {
+        SCOPED_TRACE(tail);
+        AIScript script;
+        std::istringstream in(std::string("1 Left Hook\n1.2 1810 5 2 8 0 3 3 4") + tail + "\n");
+        EXPECT_FALSE(script.Read(in, engine->orderOfBattle, true, 0));
+    }
+}
+
 } // namespace

@@ -80,11 +80,12 @@ TEST_F(AutoplayCommandTest, EqualSeedsGiveEqualTranscriptsAtAnyTime) {
 }
 
 TEST_F(AutoplayCommandTest, AReloadBetweenPhasesLeavesTheTranscriptAsItIs) {
-    for (const std::string& options :
-         {std::string("--rules ") + kNoPhases, std::string("--rules ") + kPhases,
-          std::string("--fog --rules ") + kNoPhases}) {
-        SCOPED_TRACE(options);
-        const std::string args = "--seed 9 --turns 2 " + options;
+    // The whole battle by phases: scripted orders come due late in it, after
+    // reloads have dropped the ones used up before them.
+    for (const std::string& args : {std::string("--seed 9 --turns 2 --rules ") + kNoPhases,
+                                    std::string("--seed 9 --turns 2 --fog --rules ") + kNoPhases,
+                                    std::string("--seed 1 --turns 1000 --rules ") + kPhases}) {
+        SCOPED_TRACE(args);
         const ToolRun plain = Autoplay("Aldmoor.scn", args);
         ASSERT_EQ(plain.code, 0) << plain.err;
         const ToolRun reloaded = Autoplay("Aldmoor.scn", args + " --reload");
