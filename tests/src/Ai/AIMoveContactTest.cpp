@@ -274,6 +274,10 @@ TEST_F(AIMoveContactTest, TheLineBandFollowsTheOrdersArmsAndTheUnitsState) {
         {"unless it crosses", true, 0, 0, "1.2", 0, true, true, 0, 1, -1},
         {"mounted cavalry: parameter 16", true, 0, 0, "1.6", UnitFlag::Column, false, false, 0, 4,
          -1},
+        {"mounted cavalry on the march: parameter 16", true, 0, 0, "1.6", UnitFlag::Column, true,
+         false, 0, 4, -1},
+        {"charging cavalry: 3", true, 0, 0, "1.6", UnitFlag::Column | UnitFlag::Charging, false,
+         false, 0, 3, -1},
         {"guns: their engagement range", true, 0, 0, "1.7", 0, false, false, 0, -2, -1},
     };
     for (const Case& c : cases) {
