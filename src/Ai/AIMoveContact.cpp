@@ -230,8 +230,8 @@ bool AIMove::ContactMove(const Hex& start, UnitSelection& selection, int nearLim
     if (eliminated) {
         return true;
     }
-    // Units that reached their way off the map wait there, whatever their facing.
-    if (current != start && IsSideExitHex(current, side)) {
+    // Units that reached their way off the map take it, as a path move's do.
+    if (current != start && TakeExit(current, selection)) {
         wayPoint = current;
         return true;
     }

@@ -577,6 +577,29 @@ TEST_F(AIMoveContactTest, WaterWithinReachSetsTheCrossingBitAndTheColumnChange) 
     }
 }
 
+TEST_F(AIMoveContactTest, AContactMoveEndingOnItsExitLeavesTheMap) {
+    for (const bool exit : {true, false}) {
+        Make(16, 1);
+        engine->headerFlags = 0x2;
+        Place(*engine, "5.2", 14, 0);
+        UnitState& unit = Place(*engine, "1.2", 2, 0);
+        unit.flags |= UnitFlag::Column;
+        if (exit) {
+            engine->objectives(5, 0) = ObjectiveRecord{-1, 1, 0}; // where the French leave
+        }
+        engine->RecomputeMaps();
+        AIOrder& order = Order();
+        engine->wayPoint = Hex(5, 0);
+        UnitSelection selection = One(Hex(2, 0));
+        ASSERT_TRUE(engine->ContactMove(Hex(2, 0), selection, 1, -1, order, false, hexes));
+        EXPECT_EQ(End(), Hex(5, 0));
+        EXPECT_EQ(engine->stacks(5, 0).IsEmpty(), exit) << (exit ? "gone" : "there");
+        const std::string message = engine->stepMessage.c_str();
+        EXPECT_EQ(message.find("Removing units from map") != std::string::npos, exit) << message;
+        EXPECT_EQ(engine->wayPoint, Hex(5, 0));
+    }
+}
+
 TEST_F(AIMoveContactTest, AContactMoveThatCannotMoveFailsAndChangesNothing) {
     Make(12, 6);
     UnitState& unit = Place(*engine, "1.2", 2, 3);
