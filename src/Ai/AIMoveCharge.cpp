@@ -112,17 +112,20 @@ bool AIMove::KeepSteadyChargers(UnitSelection& selection) {
 
 bool AIMove::ChargeMove(UnitSelection& taken, const Hex& target, List<Hex>& hexes) {
     const Hex start = taken.hex;
-    List<Hex> path;
-    if (FindPathToTarget(start, target, taken.positions, taken.Size(), path) == -1) {
-        return false;
-    }
     const UnitState* leading = SelectedUnit(taken, 0);
     if (leading == nullptr) {
         return false;
     }
+    const bool charging = leading->Has(UnitFlag::Charging);
+    const bool charge = !charging && IsCavalryCharge(*leading, start, target, false);
+    List<Hex> path;
+    if (FindPathToTarget(start, target, taken.positions, taken.Size(), path,
+                         charging || charge ? leading->facing : Direction::None) == -1) {
+        return false;
+    }
     const Item* formation = leading->Formation();
     bool declared = false;
-    if (!leading->Has(UnitFlag::Charging) && IsCavalryCharge(*leading, start, target, false)) {
+    if (charge) {
         CharString report;
         declared = ChangeToCharging(taken, report);
     }

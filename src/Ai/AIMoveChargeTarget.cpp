@@ -100,6 +100,9 @@ Hex AIMove::ChargeTarget(const Hex& from, int attack, int position, const AIOrde
                 continue;
             }
             const bool charge = IsCavalryCharge(*unit, from, h, false);
+            // A ride that is or becomes a charge keeps to the unit's facing.
+            const Direction ride =
+                charge || unit->Has(UnitFlag::Charging) ? unit->facing : Direction::None;
             const double threshold =
                 charge ? static_cast<double>(attack) * pv.cavalryChargeFactor : attack;
             const int value = ChargeDefence(from, h, charge);
@@ -120,7 +123,7 @@ Hex AIMove::ChargeTarget(const Hex& from, int attack, int position, const AIOrde
                 continue;
             }
             List<Hex> route;
-            const int cost = FindPathToTarget(from, h, &position, 1, route);
+            const int cost = FindPathToTarget(from, h, &position, 1, route, ride);
             if (cost != -1 && (bestCost == -1 || cost < bestCost)) {
                 best = h;
                 bestCost = cost;

@@ -60,9 +60,11 @@ public:
     int FindShortPath(const Hex& start, const Hex& target, List<Hex>& route, int& cost, int method,
                       int scale, int mode, int limit) override;
     // A charge path by the retrying walk: -1 when start is the target or
-    // there is none, else the number of hexes (the start first).
+    // there is none, else the number of hexes (the start first). A valid
+    // `charge` rides the way as a charge with that facing, as a charging
+    // mover rides with its own: a charge may not turn.
     int FindPathToTarget(const Hex& start, const Hex& target, const int* positions, int count,
-                         List<Hex>& path);
+                         List<Hex>& path, Direction charge = Direction::None);
     // Every hex the mover can reach with its remaining allowance, cheapest
     // first (the start hex is not listed).
     void FloodReach(const Hex& start, const UnitState& unit, List<ReachEntry>& reach);

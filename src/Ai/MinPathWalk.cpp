@@ -11,7 +11,7 @@
 #include "src/util/HexGeometry.h"
 
 int MinPath::FindPathToTarget(const Hex& start, const Hex& target, const int* positions, int count,
-                              List<Hex>& path) {
+                              List<Hex>& path, Direction charge) {
     FitToMap();
     startHex = start;
     targetHex = target;
@@ -21,12 +21,13 @@ int MinPath::FindPathToTarget(const Hex& start, const Hex& target, const int* po
     if (!InBounds(start.x, start.y) || !InBounds(target.x, target.y) || start == target) {
         return -1;
     }
-    // A charge keeps to its front.
-    allowedDirections = DirectionSet(0x3f);
-    if (mover.charging && mover.facing.IsValid()) {
-        allowedDirections =
-            DirectionSet(mover.facing.Value() | RotateClockwise(mover.facing).Value());
+    // A charge cannot change facing: each step goes the way it faces.
+    if (charge.IsValid()) {
+        mover.charging = true;
+    } else if (mover.charging) {
+        charge = mover.facing;
     }
+    allowedDirections = charge.IsValid() ? DirectionSet(charge.Value()) : DirectionSet(0x3f);
     const bool reached = Walk(start, target, mover.remaining, path);
     allowedDirections = DirectionSet(0x3f);
     if (!reached) {

@@ -300,7 +300,8 @@ TEST_F(AIMoveChargeTest, SkirmishersTwoHexesAwayAreChargedUnderAnAttackOrder) {
 TEST_F(AIMoveChargeTest, AClaimedHexIsNeverChosen) {
     // Two lone batteries up the column; the nearer is the cheaper ride until
     // another stack has claimed it. A charge keeps to its facing, so the
-    // ride at the farther one ends where the nearer blocks it.
+    // farther one, behind the nearer, has no charge path: with the nearer
+    // claimed nothing is charged.
     const Hex nearer(5, 6);
     const Hex farther(5, 5);
     const Hex beside(5, 7);
@@ -312,7 +313,7 @@ TEST_F(AIMoveChargeTest, AClaimedHexIsNeverChosen) {
         Hex nearerClaim;
     } const cases[] = {
         {"none claimed", {}, true, beside},
-        {"the nearer claimed", {nearer}, true, other},
+        {"the nearer claimed", {nearer}, false, other},
         {"both claimed", {nearer, farther}, false, other},
     };
     for (const Case& c : cases) {
@@ -428,6 +429,45 @@ TEST_F(AIMoveChargeTest, MountedCavalryIsRiddenAtWithoutACharge) {
         EXPECT_EQ(Sweep(), stronger) << engine->stepMessage.c_str();
         EXPECT_FALSE(AnyCharging());
         EXPECT_EQ(engine->claims(target.x, target.y), stronger ? Hex(5, 8) : Hex());
+    }
+}
+
+TEST_F(AIMoveChargeTest, AChargeRidesOnlyAtTargetsAlongItsFacing) {
+    // A charging unit may not turn, so a battery in the front arc but off
+    // the line straight ahead is no charge target: nothing is declared and
+    // nothing moves. Straight ahead, the same battery is charged.
+    struct Case {
+        const char* name;
+        Hex battery;
+        int hussars;
+        bool charges;
+    } const cases[] = {
+        {"off the line, one squadron", Hex(7, 7), 1, false},
+        {"off the line, two squadrons", Hex(7, 7), 2, false},
+        {"farther off the line", Hex(8, 6), 1, false},
+        {"straight ahead", Hex(5, 6), 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make();
+        ASSERT_TRUE(HexInArc(kFrom, Direction::Up, c.battery));
+        ASSERT_GT(HexDistance(kFrom, c.battery), 1);
+        ASSERT_LE(HexDistance(kFrom, c.battery), 4);
+        Put("2.3", c.battery, Direction::Down);
+        SpotAllBut();
+        for (int i = 0; i < c.hussars; ++i) {
+            Hussars(400);
+        }
+        Order(AIOrder::kAttack);
+        EXPECT_EQ(Sweep(), c.charges) << engine->stepMessage.c_str();
+        EXPECT_EQ(AnyCharging(), c.charges);
+        EXPECT_EQ(ListCount(engine->stacks(kFrom.x, kFrom.y)), c.charges ? 0 : c.hussars);
+        for (const UnitState& unit : engine->stacks(kFrom.x, kFrom.y)) {
+            EXPECT_FALSE(unit.Has(UnitFlag::Disordered));
+        }
+        if (c.charges) {
+            EXPECT_EQ(engine->claims(c.battery.x, c.battery.y), Hex(5, 7));
+        }
     }
 }
 
