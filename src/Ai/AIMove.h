@@ -297,6 +297,9 @@ protected:
     bool MarchColumnChanges(const Hex& start, UnitSelection& selection, bool& changed,
                             List<Hex>& hexes);
     Hex PathGoal(const Hex& start, const Hex& goal, const UnitSelection& selection) const;
+    // The selection's fast path to `goal`, else its slow one; empty when neither.
+    void FindMovePath(const Hex& start, const Hex& goal, const UnitSelection& selection,
+                      List<Hex>& path);
     // A selected combat unit in order has spent two thirds of its allowance.
     bool AnyTiredCombatUnit(const UnitSelection& selection) const;
     bool WouldMixCommandAt(const Hex& hex, const UnitSelection& selection) const;

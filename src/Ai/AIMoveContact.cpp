@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kPathLimit = 250;
 // A commander this far from the step makes obstructions count for his cavalry.
 constexpr int kCommanderObstructionDistance = 6;
 constexpr unsigned kAbatis = 0x1;
@@ -168,11 +167,8 @@ bool AIMove::ContactMove(const Hex& start, UnitSelection& selection, int nearLim
     bool changed = StopBreastworks(selection);
     wayPoint = PathGoal(start, wayPoint, selection);
     List<Hex> path;
-    if (InBounds(wayPoint.x, wayPoint.y) &&
-        FindFastPath(start, wayPoint, selection.positions, selection.Size(), path, true,
-                     kPathLimit) < 0) {
-        FindSlowPath(start, wayPoint, selection.positions, selection.Size(), path, true,
-                     kPathLimit);
+    if (InBounds(wayPoint.x, wayPoint.y)) {
+        FindMovePath(start, wayPoint, selection, path);
     }
     bool crossing = march;
     if (PathCrossesWater(path, MinMoveAllowance(start, selection.positions, selection.Size()))) {
@@ -234,8 +230,8 @@ bool AIMove::ContactMove(const Hex& start, UnitSelection& selection, int nearLim
     if (eliminated) {
         return true;
     }
-    // Units that reached their way off the map wait there, whatever their facing.
-    if (current != start && IsSideExitHex(current, side)) {
+    // Units that reached their way off the map take it, as a path move's do.
+    if (current != start && TakeExit(current, selection)) {
         wayPoint = current;
         return true;
     }

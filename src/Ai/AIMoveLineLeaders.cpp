@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kPathLimit = 250;
 constexpr int kDestinationLimit = 80;
 
 } // namespace
@@ -52,10 +51,7 @@ bool AIMove::LeaderJoinMove(const Hex& start, const Hex& goal, UnitSelection& se
     WriteMoveMessage(selection);
     const Hex target = AdjustDestination(start, goal, kDestinationLimit);
     List<Hex> path;
-    if (FindFastPath(start, target, selection.positions, selection.Size(), path, true, kPathLimit) <
-        0) {
-        FindSlowPath(start, target, selection.positions, selection.Size(), path, true, kPathLimit);
-    }
+    FindMovePath(start, target, selection, path);
     ListAppend(hexes, start);
     Hex current = start;
     bool eliminated = false;

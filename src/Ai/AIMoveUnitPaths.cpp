@@ -90,6 +90,14 @@ Hex AIMove::PathGoal(const Hex& start, const Hex& goal, const UnitSelection& sel
     return AdjustDestination(start, g, kDestinationLimit);
 }
 
+void AIMove::FindMovePath(const Hex& start, const Hex& goal, const UnitSelection& selection,
+                          List<Hex>& path) {
+    if (FindFastPath(start, goal, selection.positions, selection.Size(), path, true, kPathLimit) <
+        0) {
+        FindSlowPath(start, goal, selection.positions, selection.Size(), path, true, kPathLimit);
+    }
+}
+
 bool AIMove::AnyTiredCombatUnit(const UnitSelection& selection) const {
     for (int i = 0; i < selection.Size(); ++i) {
         const UnitState* unit = SelectedUnit(selection, i);
@@ -129,10 +137,7 @@ bool AIMove::PathMove(const Hex& start, Hex& goal, UnitSelection& selection, int
     }
     const Hex target = PathGoal(start, goal, selection);
     List<Hex> path;
-    if (FindFastPath(start, target, selection.positions, selection.Size(), path, true, kPathLimit) <
-        0) {
-        FindSlowPath(start, target, selection.positions, selection.Size(), path, true, kPathLimit);
-    }
+    FindMovePath(start, target, selection, path);
     const bool crossing = AnySelectedOrderCrossing(selection);
     const int stackLimit = parameters.values.maxStacking;
     ListAppend(hexes, start);

@@ -1,10 +1,50 @@
 #include "tests/support/PlayLimits.h"
 
+#include <algorithm>
+
 #include "src/Ai/Control.h"
 
 namespace testing_support {
 
-std::vector<std::string> LimitBreaches(const Control& engine) {
+namespace {
+
+template <typename Visit> void ForEachUnit(const Control& engine, Visit visit) {
+    for (int x = 0; x < engine.Width(); ++x) {
+        for (int y = 0; y < engine.Height(); ++y) {
+            for (const UnitState& unit : engine.stacks(x, y)) {
+                visit(unit);
+            }
+        }
+    }
+}
+
+bool DisorderedByFire(const UnitState& unit, const std::vector<FireDisorder>& noted) {
+    return std::any_of(noted.begin(), noted.end(), [&unit](const FireDisorder& entry) {
+        return entry.unit == &unit && entry.spent == unit.value20;
+    });
+}
+
+} // namespace
+
+void NoteFireDisorders(const Control& engine, const std::function<void()>& fire,
+                       std::vector<FireDisorder>& noted) {
+    std::vector<const UnitState*> steady;
+    ForEachUnit(engine, [&steady](const UnitState& unit) {
+        if (!unit.Has(UnitFlag::Disordered)) {
+            steady.push_back(&unit);
+        }
+    });
+    fire();
+    ForEachUnit(engine, [&](const UnitState& unit) {
+        if (unit.Has(UnitFlag::Disordered) &&
+            std::find(steady.begin(), steady.end(), &unit) != steady.end()) {
+            noted.push_back({&unit, unit.value20});
+        }
+    });
+}
+
+std::vector<std::string> LimitBreaches(const Control& engine,
+                                       const std::vector<FireDisorder>& disorderedByFire) {
     std::vector<std::string> breaches;
     const int maxStacking = engine.parameters.values.maxStacking;
     for (int x = 0; x < engine.Width(); ++x) {
@@ -21,10 +61,11 @@ std::vector<std::string> LimitBreaches(const Control& engine) {
                 }
                 // A step that disorders a unit (a skirmisher joining mounted cavalry, a
                 // line into rough ground) cuts its allowance after it paid, and so does
-                // the disorder of a melee it fought after its move: it is held to the
-                // allowance it moved under.
-                const bool disorderedAfterMoving =
-                    (unit.flags2 & UnitFlag::NewDisorder2) != 0 || unit.Has(UnitFlag::Meleed);
+                // the disorder of a melee it fought after its move, or of the fire its
+                // step drew: it is held to the allowance it moved under.
+                const bool disorderedAfterMoving = (unit.flags2 & UnitFlag::NewDisorder2) != 0 ||
+                                                   unit.Has(UnitFlag::Meleed) ||
+                                                   DisorderedByFire(unit, disorderedByFire);
                 const std::uint32_t movedUnder =
                     disorderedAfterMoving ? unit.flags & ~UnitFlag::Disordered : unit.flags;
                 const int allowance =

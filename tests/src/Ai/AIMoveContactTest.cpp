@@ -274,6 +274,10 @@ TEST_F(AIMoveContactTest, TheLineBandFollowsTheOrdersArmsAndTheUnitsState) {
         {"unless it crosses", true, 0, 0, "1.2", 0, true, true, 0, 1, -1},
         {"mounted cavalry: parameter 16", true, 0, 0, "1.6", UnitFlag::Column, false, false, 0, 4,
          -1},
+        {"mounted cavalry on the march: parameter 16", true, 0, 0, "1.6", UnitFlag::Column, true,
+         false, 0, 4, -1},
+        {"charging cavalry: 3", true, 0, 0, "1.6", UnitFlag::Column | UnitFlag::Charging, false,
+         false, 0, 3, -1},
         {"guns: their engagement range", true, 0, 0, "1.7", 0, false, false, 0, -2, -1},
     };
     for (const Case& c : cases) {
@@ -570,6 +574,29 @@ TEST_F(AIMoveContactTest, WaterWithinReachSetsTheCrossingBitAndTheColumnChange) 
             EXPECT_EQ(ListCount(engine->stacks(2, 4)), 1) << c.name << ": the column moved";
             EXPECT_FALSE(At(Hex(2, 4)).Has(UnitFlag::Column)) << c.name << ": still unlimbered";
         }
+    }
+}
+
+TEST_F(AIMoveContactTest, AContactMoveEndingOnItsExitLeavesTheMap) {
+    for (const bool exit : {true, false}) {
+        Make(16, 1);
+        engine->headerFlags = 0x2;
+        Place(*engine, "5.2", 14, 0);
+        UnitState& unit = Place(*engine, "1.2", 2, 0);
+        unit.flags |= UnitFlag::Column;
+        if (exit) {
+            engine->objectives(5, 0) = ObjectiveRecord{-1, 1, 0}; // where the French leave
+        }
+        engine->RecomputeMaps();
+        AIOrder& order = Order();
+        engine->wayPoint = Hex(5, 0);
+        UnitSelection selection = One(Hex(2, 0));
+        ASSERT_TRUE(engine->ContactMove(Hex(2, 0), selection, 1, -1, order, false, hexes));
+        EXPECT_EQ(End(), Hex(5, 0));
+        EXPECT_EQ(engine->stacks(5, 0).IsEmpty(), exit) << (exit ? "gone" : "there");
+        const std::string message = engine->stepMessage.c_str();
+        EXPECT_EQ(message.find("Removing units from map") != std::string::npos, exit) << message;
+        EXPECT_EQ(engine->wayPoint, Hex(5, 0));
     }
 }
 

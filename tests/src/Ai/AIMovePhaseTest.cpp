@@ -1,11 +1,16 @@
 // Whole Movement phases of the computer opponent on random small battles:
 // the phase ends within the action cap, every action is one of the step's
-// texts, and no unit passes its allowance or a hex the stacking limit.
+// texts, no unit passes its allowance or a hex the stacking limit, and a
+// battle built twice plays the same both times.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/clock/Clock.h"
 #include "src/Ai/Control.h"
 #include "src/Units/UnitRole.h"
 #include "tests/support/MoveStepTexts.h"
@@ -58,34 +63,105 @@ std::unique_ptr<Control> RandomBattle(std::mt19937& draw) {
     return engine;
 }
 
-TEST(AIMovePhaseTest, RandomBattlesEndTheirMovementWithinTheCap) {
-    std::mt19937 draw(20261231);
-    for (int battle = 0; battle < 40; ++battle) {
+// The movement of one phase: its action texts, what opportunity fire
+// disordered, and where every unit ended and how it stands.
+struct PhasePlay {
+    std::vector<std::string> messages;
+    std::vector<testing_support::FireDisorder> fireDisorders;
+    std::string units;
+};
+
+void PlayPhase(Control& engine, PhasePlay& play) {
+    engine.ResetActionCount();
+    engine.opportunityFireCallback = [&engine, &play] {
+        testing_support::NoteFireDisorders(
+            engine,
+            [&engine] {
+                const Hex target = engine.tripTargetHex;
+                while (engine.HasTripFire()) {
+                    engine.ResolveTripFire();
+                    engine.FindTripFire(target);
+                }
+            },
+            play.fireDisorders);
+    };
+    List<Hex> hexes;
+    for (;;) {
+        std::string message(engine.NextMoveAction(hexes).View());
+        if (message.empty() || play.messages.size() >= 1000) {
+            break;
+        }
+        play.messages.push_back(std::move(message));
+    }
+    std::ostringstream units;
+    for (int x = 0; x < kSize; ++x) {
+        for (int y = 0; y < kSize; ++y) {
+            for (const UnitState& unit : engine.stacks(x, y)) {
+                units << x << ' ' << y << ' ';
+                UnitStateText(unit, units, engine.orderOfBattle);
+                units << '\n';
+            }
+        }
+    }
+    play.units = units.str();
+}
+
+// The clock seeds the rules' own draws (opportunity fire, some ties): each
+// test plays under fixed moments, so a run repeats exactly.
+class AIMovePhaseTest : public testing::Test {
+protected:
+    void TearDown() override { Clock::UseSystemClock(); }
+
+    static void FixClock(int millisecond) {
+        Clock::Fix(Clock::MakeLocalTime(2024, 3, 4, 12, 0, 0, millisecond));
+    }
+};
+
+TEST_F(AIMovePhaseTest, RandomBattlesEndTheirMovementWithinTheCap) {
+    // Moments whose draws differ: opportunity fire hits other units.
+    for (const int millisecond : {0, 400, 999}) {
+        FixClock(millisecond);
+        std::mt19937 draw(20261231);
+        for (int battle = 0; battle < 40; ++battle) {
+            SCOPED_TRACE("clock " + std::to_string(millisecond) + " ms, battle " +
+                         std::to_string(battle));
+            auto engine = RandomBattle(draw);
+            PhasePlay play;
+            PlayPhase(*engine, play);
+            ASSERT_LT(play.messages.size(), 1000u)
+                << "the phase never ends: " << play.messages.back();
+            for (const std::string& message : play.messages) {
+                EXPECT_TRUE(IsMoveStepText(message)) << message;
+            }
+            EXPECT_FALSE(engine->ActionCapReached());
+            for (const std::string& breach :
+                 testing_support::LimitBreaches(*engine, play.fireDisorders)) {
+                ADD_FAILURE() << breach;
+            }
+        }
+    }
+}
+
+TEST_F(AIMovePhaseTest, ABattlePlaysTheSameWhereverItsUnitsLieInMemory) {
+    FixClock(400);
+    std::mt19937 draw(7);
+    for (int battle = 0; battle < 12; ++battle) {
         SCOPED_TRACE("battle " + std::to_string(battle));
-        auto engine = RandomBattle(draw);
-        engine->ResetActionCount();
-        engine->opportunityFireCallback = [&engine] {
-            const Hex target = engine->tripTargetHex;
-            while (engine->HasTripFire()) {
-                engine->ResolveTripFire();
-                engine->FindTripFire(target);
-            }
-        };
-        List<Hex> hexes;
-        int actions = 0;
-        for (;;) {
-            const std::string message(engine->NextMoveAction(hexes).View());
-            if (message.empty()) {
-                break;
-            }
-            ++actions;
-            EXPECT_TRUE(IsMoveStepText(message)) << message;
-            ASSERT_LT(actions, 1000) << "the phase never ends: " << message;
+        std::mt19937 again = draw;
+        auto first = RandomBattle(draw);
+        // Blocks of odd sizes held between the two builds, so the second
+        // battle's units, orders and lists lie elsewhere and in another order.
+        std::vector<std::unique_ptr<char[]>> spacers;
+        for (int i = 0; i < 64; ++i) {
+            spacers.push_back(std::make_unique<char[]>(static_cast<std::size_t>(24 + 40 * i)));
         }
-        EXPECT_FALSE(engine->ActionCapReached());
-        for (const std::string& breach : testing_support::LimitBreaches(*engine)) {
-            ADD_FAILURE() << breach;
-        }
+        auto second = RandomBattle(again);
+        PhasePlay one;
+        PhasePlay two;
+        PlayPhase(*first, one);
+        PlayPhase(*second, two);
+        EXPECT_EQ(one.messages, two.messages);
+        EXPECT_EQ(one.units, two.units);
     }
 }
 
