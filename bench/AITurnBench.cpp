@@ -1,6 +1,7 @@
 // One player turn of the computer opponent, every phase of the first side
 // played through the driver as the shell's step loop plays it, on generated
-// battles of three sizes with both sides in reach of each other. Reported:
+// battles of three sizes with both sides in reach of each other, and on our
+// large scenario, The Battle of Halvering, from its start. Reported:
 // the turn's time, its slowest call of the step loop, the planning or an
 // action ("worst_step_ms"), and its actions ("steps"). Goal: a medium turn
 // under 1 s, no call over 50 ms, one core.
@@ -59,8 +60,13 @@ template <typename Call> bool Timed(double& worst, Call call) {
     return result;
 }
 
-void BM_AITurn(benchmark::State& state, const char* name, battle_generator::Shape shape) {
-    const std::filesystem::path home = homes.For(name, shape);
+// A generated battle of the shape, or the bundled scenario when one is named.
+void BM_AITurn(benchmark::State& state, const char* name, battle_generator::Shape shape,
+               const char* bundled = nullptr) {
+    const std::filesystem::path data = std::filesystem::path(GARVESSA_SOURCE_DIR) / "data";
+    const std::filesystem::path home = bundled != nullptr ? data : homes.For(name, shape);
+    const std::filesystem::path scenario =
+        home / "Scenarios" / (bundled != nullptr ? bundled : "Generated.scn");
     double worst = 0;
     long long steps = 0;
     std::unique_ptr<Control> engine;
@@ -68,7 +74,7 @@ void BM_AITurn(benchmark::State& state, const char* name, battle_generator::Shap
         state.PauseTiming();
         engine.reset(); // the last battle freed outside the timing
         std::string error;
-        engine = battle_generator::StartBattle(home, shape.seed, error);
+        engine = battle_generator::StartBattle(home, scenario, shape.seed, error);
         if (!engine) {
             state.SkipWithError(error.c_str());
             break;
@@ -106,5 +112,7 @@ BENCHMARK_CAPTURE(BM_AITurn, medium, "medium", Sized(80, 60, 250))->Unit(benchma
 BENCHMARK_CAPTURE(BM_AITurn, large, "large", Sized(160, 120, 800))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(BM_AITurn, halvering, "halvering", Sized(80, 60, 0), "Halvering.scn")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -212,11 +212,17 @@ std::unique_ptr<Control> StartAutomatic(std::istream& scenario, std::string& err
 
 std::unique_ptr<Control> StartBattle(const std::filesystem::path& home, std::uint32_t seed,
                                      std::string& error) {
+    return StartBattle(home, home / "Scenarios" / "Generated.scn", seed, error);
+}
+
+std::unique_ptr<Control> StartBattle(const std::filesystem::path& home,
+                                     const std::filesystem::path& scenario, std::uint32_t seed,
+                                     std::string& error) {
     SetHomeDirectory(home.string());
     Clock::Fix(Clock::MakeLocalTime(2000, 6, 1, 12, 0));
     SetRandomSeed(seed, true);
     SetRandomSeed(seed, false);
-    std::ifstream in(home / "Scenarios" / "Generated.scn", std::ios::binary);
+    std::ifstream in(scenario, std::ios::binary);
     return StartAutomatic(in, error);
 }
 

@@ -48,5 +48,9 @@ std::unique_ptr<Control> StartAutomatic(std::istream& scenario, std::string& err
 // global generators are fixed. Null, with the reason, when it does not start.
 std::unique_ptr<Control> StartBattle(const std::filesystem::path& home, std::uint32_t seed,
                                      std::string& error);
+// The same for another scenario file, read with `home` as the home folder.
+std::unique_ptr<Control> StartBattle(const std::filesystem::path& home,
+                                     const std::filesystem::path& scenario, std::uint32_t seed,
+                                     std::string& error);
 
 } // namespace battle_generator

@@ -62,7 +62,9 @@ def main():
     s.deploy(r("2nd Division", "Norcastle Foot Battery"), (21, 10), DL, "east")
     s.deploy(r("Commissariat Train"), (28, 9), DL, "east")
 
-    out = header("The Bridge at Tolbury", at(*DATE[3:]), LAST_TURN, (10, 25, 40, 60),
+    # Thresholds close about nothing gained: a morning of small losses is a
+    # near thing either way; the rise (20) or the village (30) wins it.
+    out = header("The Bridge at Tolbury", at(*DATE[3:]), LAST_TURN, (-6, -2, 3, 30),
                  ("LiskWater.map", "Vesne.oob", "standard.par"), (1, 3, 1), (300, 300, 300),
                  91363722)
     out.append(s.on_map_text())
@@ -95,8 +97,9 @@ def main():
     out += description("The Garvessa scenario team", [
         "17 June 1811, dawn. A French division of II Corps comes down the road to the "
         "Lisk Water, where an Allied division holds the bridge at Tolbury.",
-        "The French must take Tolbury and Penner Rise behind it; the Allies must hold them "
-        "until the morning is out. The stream can be crossed at the bridge and at Cress Ford.",
+        "The French must take Tolbury or Penner Rise behind it; the Allies must hold both "
+        "until the morning is out, and where neither changes hands the losses decide. The "
+        "stream can be crossed at the bridge and at Cress Ford.",
         "II Corps artillery follows the French from 6:40, the Carrow hussars reach the Allies "
         "from the east from 7:20. 12 turns: a battle to learn the game on."])
     sys.stdout.write("".join(out))

@@ -1,9 +1,11 @@
 // A small generated battle played by the A/I on both sides for a few turns
 // through the driver: no phase reaches the action cap, after every action no
-// hex is over the stacking limit and no unit over its allowance, and a save
-// and load between phases leaves the play as it is.
+// hex is over the stacking limit and no unit over its allowance, and neither
+// a save and load between phases nor another layout of the engine in memory
+// changes the play.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "src/Ai/Control.h"
 #include "tests/generator/BattleGenerator.h"
 #include "tests/support/BundledData.h"
+#include "tests/support/HeapSpacers.h"
 #include "tests/support/PlayLimits.h"
 #include "tests/support/TestHome.h"
 
@@ -91,21 +94,28 @@ TEST(AIDriverSoakTest, ASmallGeneratedBattlePlaysWithinItsLimits) {
     EXPECT_GT(actions, 0) << "a soak that never acts checks nothing";
 }
 
-TEST(AIDriverSoakTest, AReloadBetweenPhasesLeavesTheGeneratedBattlesPlayAsItIs) {
+TEST(AIDriverSoakTest, NeitherAReloadNorAnotherPlaceInMemoryChangesTheGeneratedBattlesPlay) {
     for (const std::uint32_t rules : {0x572198au, 0x572199au}) {
         SCOPED_TRACE(rules);
         testing_support::TestHome home;
         const battle_generator::Shape shape = SmallShape(rules);
         battle_generator::WriteHome(home.Path(), testing_support::BundledFile(""), shape);
-        std::vector<std::string> runs[2];
-        for (const bool reload : {false, true}) {
+        // Played as it is, with a reload between phases, and once more as it
+        // is with its engine built elsewhere in memory.
+        std::vector<std::string> runs[3];
+        std::vector<std::unique_ptr<char[]>> spacers;
+        for (int run = 0; run < 3; ++run) {
+            if (run == 2) {
+                spacers = testing_support::HeapSpacers();
+            }
             std::string error;
             const auto engine = battle_generator::StartBattle(home.Path(), shape.seed, error);
             ASSERT_NE(engine, nullptr) << error;
-            runs[reload ? 1 : 0] = Play(*engine, reload);
+            runs[run] = Play(*engine, run == 1);
         }
         EXPECT_GT(runs[0].size(), static_cast<std::size_t>(kTurns)) << "phases were played";
         EXPECT_EQ(runs[1], runs[0]);
+        EXPECT_EQ(runs[2], runs[0]);
     }
 }
 

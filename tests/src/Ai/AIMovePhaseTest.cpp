@@ -13,6 +13,7 @@
 #include "platform/clock/Clock.h"
 #include "src/Ai/Control.h"
 #include "src/Units/UnitRole.h"
+#include "tests/support/HeapSpacers.h"
 #include "tests/support/MoveStepTexts.h"
 #include "tests/support/PlayLimits.h"
 #include "tests/support/SmallBattle.h"
@@ -149,12 +150,7 @@ TEST_F(AIMovePhaseTest, ABattlePlaysTheSameWhereverItsUnitsLieInMemory) {
         SCOPED_TRACE("battle " + std::to_string(battle));
         std::mt19937 again = draw;
         auto first = RandomBattle(draw);
-        // Blocks of odd sizes held between the two builds, so the second
-        // battle's units, orders and lists lie elsewhere and in another order.
-        std::vector<std::unique_ptr<char[]>> spacers;
-        for (int i = 0; i < 64; ++i) {
-            spacers.push_back(std::make_unique<char[]>(static_cast<std::size_t>(24 + 40 * i)));
-        }
+        const auto spacers = testing_support::HeapSpacers();
         auto second = RandomBattle(again);
         PhasePlay one;
         PhasePlay two;
