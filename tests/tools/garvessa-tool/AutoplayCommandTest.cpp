@@ -94,8 +94,9 @@ TEST_F(AutoplayCommandTest, AReloadBetweenPhasesLeavesTheTranscriptAsItIs) {
     }
 }
 
-// The battle that begins in contact melees and fires when played by phases;
-// without phases it has no fire phase and no A/I fire step.
+// The battle that begins in contact melees in its melee phases and fires
+// in its fire phases when played by phases; without phases it has no fire
+// phase and no A/I fire step.
 TEST_F(AutoplayCommandTest, TheStepKindsFollowTheRulesWord) {
     const ToolRun phases =
         Autoplay("Aldmoor.scn", std::string("--seed 2 --turns 2 --rules ") + kPhases);
@@ -118,7 +119,11 @@ TEST_F(AutoplayCommandTest, TheStepKindsFollowTheRulesWord) {
     const std::vector<std::string> moves = LinesIn(turnLines, " Turn, Turn ");
     EXPECT_FALSE(moves.empty()) << turns.out;
     EXPECT_FALSE(AnyStartsWith(moves, "= ")) << "no A/I fire step";
-    EXPECT_NE(turns.out.find("Turn (Melee), Turn 1 of"), std::string::npos) << turns.out;
+    // The melee rule's own phase melees, with the A/I's melee step.
+    const std::vector<std::string> meleeTurn = LinesIn(turnLines, " Turn (Melee), Turn ");
+    EXPECT_TRUE(AnyStartsWith(meleeTurn, "> Melee attack by") ||
+                AnyStartsWith(meleeTurn, "> Charge attack by"))
+        << turns.out;
 }
 
 // A run that no action cap cut short (the tool fails on one), closing with
