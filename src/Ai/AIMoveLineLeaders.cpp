@@ -77,7 +77,7 @@ bool AIMove::LeaderJoinMove(const Hex& start, const Hex& goal, UnitSelection& se
     }
     WidenHex(current);
     AppendDestinationSuffix(current, eliminated);
-    if (!eliminated) {
+    if (!eliminated && !TakeExit(current, selection)) {
         TurnToFaceEnemy(selection, hexes);
     }
     return true;

@@ -342,6 +342,33 @@ TEST_F(AIMoveLineMarchTest, LeadersTakenAlong) {
     }
 }
 
+TEST_F(AIMoveLineMarchTest, LeadersJoiningOnTheirForcesExitLeaveTheMap) {
+    for (bool exit : {true, false}) {
+        SCOPED_TRACE(exit ? "their force's exit" : "an ordinary hex");
+        Make(10, 8); // (9, 4) lies on the map's edge
+        Place(*engine, "1.2.1", 6, 4);
+        Place(*engine, "1.2.6", 6, 4);
+        Place(*engine, "3.2", 0, 0);
+        if (exit) {
+            engine->objectives(9, 4) = ObjectiveRecord{-5, 1, 0};
+        }
+        engine->RecomputeMaps();
+        UnitSelection party(Hex(6, 4));
+        party.Add(1);
+        party.Add(2);
+        ListClear(hexes);
+        ASSERT_TRUE(engine->LeaderJoinMove(Hex(6, 4), Hex(9, 4), party, 5, hexes))
+            << engine->stepMessage.c_str();
+        ASSERT_EQ(VectorOf(hexes).back(), Hex(9, 4));
+        EXPECT_EQ(engine->stacks(9, 4).IsEmpty(), exit);
+        EXPECT_EQ(ListCount(engine->removed), exit ? 2 : 0);
+        EXPECT_EQ(std::string(engine->stepMessage.c_str()).find("Removing units from map") !=
+                      std::string::npos,
+                  exit)
+            << engine->stepMessage.c_str();
+    }
+}
+
 TEST_F(AIMoveLineMarchTest, TheLeaderJoinMoveStopsNearTheEnemy) {
     Make(20, 8);
     Place(*engine, "1.2.1", 6, 4);
