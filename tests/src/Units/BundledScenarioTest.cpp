@@ -163,12 +163,19 @@ TEST_P(EveryBundledScenario, SchedulesAndPlacesFitTheMap) {
             }
         }
     }
-    for (const AIScript& script : f.aiScripts) {
+    for (int i = 0; i < f.aiScriptCount; ++i) {
+        const AIScript& script = f.aiScripts[static_cast<std::size_t>(i)];
+        // A script is chosen for the battle, so it gives both sides their task.
+        int ordered[2] = {0, 0};
         for (const AIScriptOrder& order : script.orders) {
+            ASSERT_NE(order.item, nullptr);
+            ++ordered[SideOfForce(order.item->force)];
             EXPECT_GT(f.objectives(order.target.x, order.target.y).value, 0)
                 << script.name.c_str() << " aims at " << order.target.x << " " << order.target.y;
             EXPECT_TRUE(first <= order.date && order.date <= last);
         }
+        EXPECT_GT(ordered[0], 0) << script.name.c_str();
+        EXPECT_GT(ordered[1], 0) << script.name.c_str();
     }
 }
 
