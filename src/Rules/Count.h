@@ -68,6 +68,8 @@ public:
     // feature k: one neighbour look-up for a test of several features.
     unsigned HexsideFeatures(const Hex& hex, Direction d) const;
     static bool CarriesFeature(unsigned features, int k) { return (features >> k & 1u) != 0; }
+    // Path, Road, Pike or Rail among the features.
+    static bool CarriesRoadFeature(unsigned features);
     bool IsBlockedHexside(const Hex& hex, Direction d) const;
     bool RoadCrossesCreek(const Hex& hex, Direction d) const;
     bool RoadCrossesStream(const Hex& hex, Direction d) const;
@@ -198,5 +200,10 @@ private:
     int ClassCost(const Hex& hex, Direction d, int movers, int load, const ClassTables& tables,
                   bool roadAllowed) const;
     int TerrainCost(const Hex& a, const Hex& b, Direction d, const ClassTables& tables) const;
-    int RoadCost(const Hex& a, const Hex& b, Direction d, const ClassTables& tables) const;
+    // The step's hexside features read once serve the blocked, road and cost tests.
+    int RoadCost(const Hex& b, const ClassTables& tables, unsigned features) const;
+    bool IsBlockedBy(unsigned features) const;
+    // The mover count and stack test of IsRoadMove; then the crossing test.
+    bool RoadMoveAllowed(const Hex& a, const Hex& b, int movers, bool enemyAllowed) const;
+    bool RoadCrossing(const Hex& a, const Hex& b, int load, unsigned features) const;
 };

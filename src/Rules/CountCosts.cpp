@@ -81,11 +81,10 @@ int Count::TerrainCost(const Hex& a, const Hex& b, Direction d, const ClassTable
     return side < 0 ? 0 : entry + side;
 }
 
-int Count::RoadCost(const Hex& a, const Hex& b, Direction d, const ClassTables& tables) const {
-    if (RoadCrossesCreek(a, d)) {
+int Count::RoadCost(const Hex& b, const ClassTables& tables, unsigned features) const {
+    if (!IsFrozen() && CarriesFeature(features, kCreek) && CarriesRoadFeature(features)) {
         return parameters.values.bridgeMovementCost;
     }
-    const unsigned features = HexsideFeatures(a, d);
     if (CarriesFeature(features, kRoad)) {
         return tables.roads[kRoad];
     }
@@ -107,11 +106,16 @@ int Count::RoadCost(const Hex& a, const Hex& b, Direction d, const ClassTables& 
 int Count::ClassCost(const Hex& hex, Direction d, int movers, int load, const ClassTables& tables,
                      bool roadAllowed) const {
     Hex to;
-    if (!Neighbour(d, hex.x, hex.y, to) || IsBlockedHexside(hex, d)) {
+    if (!Neighbour(d, hex.x, hex.y, to)) {
         return 0;
     }
-    if (roadAllowed && IsRoadMove(hex, to, movers, load, true)) {
-        return WeatherScaled(RoadCost(hex, to, d, tables));
+    const unsigned features = HexsideFeatures(hex, d);
+    if (IsBlockedBy(features)) {
+        return 0;
+    }
+    if (roadAllowed && RoadMoveAllowed(hex, to, movers, true) &&
+        RoadCrossing(hex, to, load, features)) {
+        return WeatherScaled(RoadCost(to, tables, features));
     }
     return WeatherScaled(TerrainCost(hex, to, d, tables));
 }

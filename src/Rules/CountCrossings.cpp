@@ -31,22 +31,20 @@ unsigned Count::HexsideFeatures(const Hex& hex, Direction d) const {
     return features;
 }
 
-namespace {
-
-constexpr unsigned kRoadFeatures = 1u << kPath | 1u << kRoad | 1u << kPike | 1u << kRail;
-
-bool CarriesRoad(unsigned features) {
-    return (features & kRoadFeatures) != 0;
+bool Count::CarriesRoadFeature(unsigned features) {
+    constexpr unsigned kRoads = 1u << kPath | 1u << kRoad | 1u << kPike | 1u << kRail;
+    return (features & kRoads) != 0;
 }
 
-} // namespace
-
 bool Count::IsBlockedHexside(const Hex& hex, Direction d) const {
-    const unsigned features = HexsideFeatures(hex, d);
+    return IsBlockedBy(HexsideFeatures(hex, d));
+}
+
+bool Count::IsBlockedBy(unsigned features) const {
     if (CarriesFeature(features, kHigh)) {
         return true;
     }
-    return !IsFrozen() && CarriesFeature(features, kCreek) && !CarriesRoad(features);
+    return !IsFrozen() && CarriesFeature(features, kCreek) && !CarriesRoadFeature(features);
 }
 
 bool Count::RoadCrossesCreek(const Hex& hex, Direction d) const {
@@ -54,7 +52,7 @@ bool Count::RoadCrossesCreek(const Hex& hex, Direction d) const {
         return false;
     }
     const unsigned features = HexsideFeatures(hex, d);
-    return CarriesFeature(features, kCreek) && CarriesRoad(features);
+    return CarriesFeature(features, kCreek) && CarriesRoadFeature(features);
 }
 
 bool Count::RoadCrossesStream(const Hex& hex, Direction d) const {
@@ -62,7 +60,7 @@ bool Count::RoadCrossesStream(const Hex& hex, Direction d) const {
         return false;
     }
     const unsigned features = HexsideFeatures(hex, d);
-    return CarriesFeature(features, kStream) && CarriesRoad(features);
+    return CarriesFeature(features, kStream) && CarriesRoadFeature(features);
 }
 
 bool Count::IsBridgedHexside(const Hex& a, const Hex& b, int load) const {
@@ -91,7 +89,12 @@ bool Count::IsFordMove(const Hex& a, const Hex& b) const {
 
 bool Count::IsRoadMove(const Hex& a, const Hex& b, int movers, int load, bool enemyAllowed) const {
     const Direction d = HexDirectionBetween(a.x, a.y, b.x, b.y);
-    if (!d.IsValid() || movers > 1) {
+    return d.IsValid() && RoadMoveAllowed(a, b, movers, enemyAllowed) &&
+           RoadCrossing(a, b, load, HexsideFeatures(a, d));
+}
+
+bool Count::RoadMoveAllowed(const Hex& a, const Hex& b, int movers, bool enemyAllowed) const {
+    if (movers > 1) {
         return false;
     }
     // Road movement is for a single unit: it may not join other units.
@@ -102,7 +105,10 @@ bool Count::IsRoadMove(const Hex& a, const Hex& b, int movers, int load, bool en
             return false;
         }
     }
-    const unsigned features = HexsideFeatures(a, d);
+    return true;
+}
+
+bool Count::RoadCrossing(const Hex& a, const Hex& b, int load, unsigned features) const {
     return CarriesFeature(features, kPike) || CarriesFeature(features, kRoad) ||
            CarriesFeature(features, kPath) || IsBridgedHexside(a, b, load) || IsFordMove(a, b);
 }
