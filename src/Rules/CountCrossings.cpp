@@ -1,5 +1,6 @@
 // Crossings of hexsides: blocked sides, roads, fords and bridges.
 #include <algorithm>
+#include <bit>
 
 #include "src/Base/MapCell.h"
 #include "src/Rules/Count.h"
@@ -14,19 +15,34 @@ bool Count::HexsideCarries(const Hex& hex, Direction d, int feature) const {
            FeatureSidesAt(other.x, other.y, feature).Contains(OppositeDirection(d));
 }
 
-unsigned Count::HexsideFeatures(const Hex& hex, Direction d) const {
+namespace {
+
+// Bit k set when the cell's feature k lies on a side in d.
+unsigned FeaturesOnSide(const MapCell& cell, Direction d) {
+    const auto sides = static_cast<unsigned>(d.Value());
     unsigned features = 0;
-    const MapCell& own = CellAt(hex.x, hex.y);
-    for (int k = 0; k < kFeatureCount; ++k) {
-        features |= own.features[k].Contains(d) ? 1u << k : 0u;
+    if (std::has_single_bit(sides)) {
+        // A shift rather than a test per feature: no branch or dependent
+        // select, so the twelve bits are gathered side by side.
+        const int at = std::countr_zero(sides);
+        for (int k = 0; k < kFeatureCount; ++k) {
+            features |= (static_cast<unsigned>(cell.features[k].Value()) >> at & 1u) << k;
+        }
+        return features;
     }
+    for (int k = 0; k < kFeatureCount; ++k) {
+        features |= cell.features[k].Contains(d) ? 1u << k : 0u;
+    }
+    return features;
+}
+
+} // namespace
+
+unsigned Count::HexsideFeatures(const Hex& hex, Direction d) const {
+    unsigned features = FeaturesOnSide(CellAt(hex.x, hex.y), d);
     Hex other;
     if (Neighbour(d, hex.x, hex.y, other)) {
-        const MapCell& cell = CellAt(other.x, other.y);
-        const Direction back = OppositeDirection(d);
-        for (int k = 0; k < kFeatureCount; ++k) {
-            features |= cell.features[k].Contains(back) ? 1u << k : 0u;
-        }
+        features |= FeaturesOnSide(CellAt(other.x, other.y), OppositeDirection(d));
     }
     return features;
 }
