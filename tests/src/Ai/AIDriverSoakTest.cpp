@@ -21,12 +21,12 @@ namespace {
 
 constexpr int kTurns = 3;
 
-battle_generator::Shape SmallShape(std::uint32_t rules) {
+battle_generator::Shape SmallShape(std::uint32_t rules, std::uint32_t seed = 5) {
     battle_generator::Shape shape;
     shape.width = 24;
     shape.height = 20;
     shape.unitsPerSide = 24;
-    shape.seed = 5;
+    shape.seed = seed;
     shape.rules = rules;
     return shape;
 }
@@ -61,29 +61,48 @@ TEST(AIDriverSoakTest, ASmallGeneratedBattlePlaysWithinItsLimits) {
     struct Case {
         const char* name;
         std::uint32_t rules;
+        std::uint32_t seed;
     };
+    // On seed 3 opportunity fire disorders units that have moved; on seed 1
+    // units that moved are changed by the fire and melee phases after.
     const Case cases[] = {
-        {"turns with a melee phase", 0x572198a},
-        {"by phases", 0x572199a},
+        {"turns with a melee phase", 0x572198a, 5},
+        {"by phases", 0x572199a, 5},
+        {"turns with a melee phase, seed 3", 0x572198a, 3},
+        {"by phases, seed 1", 0x572199a, 1},
     };
     int actions = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::TestHome home;
-        const battle_generator::Shape shape = SmallShape(c.rules);
+        const battle_generator::Shape shape = SmallShape(c.rules, c.seed);
         battle_generator::WriteHome(home.Path(), testing_support::BundledFile(""), shape);
         std::string error;
         const auto engine = battle_generator::StartBattle(home.Path(), shape.seed, error);
         ASSERT_NE(engine, nullptr) << error;
         AIDriver driver(*engine);
+        // A unit that the opportunity fire its step drew disorders keeps the
+        // allowance it moved under.
+        std::vector<testing_support::FireDisorder> fireDisorders;
+        engine->opportunityFireCallback = [&] {
+            testing_support::NoteFireDisorders(
+                *engine, [&driver] { driver.ReportOpportunityFire(); }, fireDisorders);
+        };
         const int firstTurn = engine->turn;
         CharString report;
         do {
             driver.StartPhase();
+            // Only a move spends allowance: what a later fire or melee does to a
+            // unit's formation or order changes its allowance, not what it spent.
+            const bool moves = AIDriver::StepKindOf(*engine) == AIDriver::StepKind::Movement;
             while (driver.Tick()) {
                 ++actions;
-                for (const std::string& breach : testing_support::LimitBreaches(*engine)) {
-                    ADD_FAILURE() << breach << " after action " << actions;
+                for (const std::string& breach :
+                     testing_support::LimitBreaches(*engine, fireDisorders)) {
+                    if (moves || breach.rfind("allowance ", 0) != 0) {
+                        ADD_FAILURE() << breach << " after action " << actions << ", phase "
+                                      << engine->CurrentPhase();
+                    }
                 }
             }
             EXPECT_FALSE(driver.PhaseCapped())

@@ -284,6 +284,25 @@ TEST_F(MinPathTest, AChargePathAndItsRefusals) {
     EXPECT_EQ(engine->FindPathToTarget(Hex(2, 4), Hex(2, 1), &one, 1, path), -1);
 }
 
+TEST_F(MinPathTest, AChargePathNeverTurns) {
+    // An enemy one step up-right and one up: in the front, off the line ahead.
+    UnitState& rider = PutUnit(*engine, "1.7", 2, 4, Column);
+    ASSERT_EQ(rider.facing, Direction(Direction::Up));
+    Hex side;
+    Hex target;
+    ASSERT_TRUE(engine->Neighbour(Direction::UpRight, 2, 4, side));
+    ASSERT_TRUE(engine->Neighbour(Direction::Up, side.x, side.y, target));
+    PutUnit(*engine, "4.2", target.x, target.y);
+    const int one = 1;
+    List<Hex> path;
+    EXPECT_EQ(engine->FindPathToTarget(Hex(2, 4), target, &one, 1, path), 3) << "not charging";
+    EXPECT_EQ(engine->FindPathToTarget(Hex(2, 4), target, &one, 1, path, Direction::Up), -1)
+        << "ridden as a charge";
+    rider.flags |= UnitFlag::Charging;
+    EXPECT_EQ(engine->FindPathToTarget(Hex(2, 4), target, &one, 1, path), -1) << "charging";
+    EXPECT_TRUE(path.IsEmpty());
+}
+
 TEST_F(MinPathTest, MinMoveAllowanceIsTheSlowestSelected) {
     PutUnit(*engine, "1.7", 1, 1, Column);
     PutUnit(*engine, "1.9", 1, 1, Column);

@@ -117,10 +117,14 @@ TEST_P(EveryBundledScenario, SchedulesAndPlacesFitTheMap) {
     ASSERT_TRUE(LoadScenarioText(*engine, scenario)) << engine->loadError;
     Forces& f = *engine;
     const int dayTurn = engine->parameters.values.dayTurn;
-    Date last = f;
+    const Date first = f;
+    Date last = first;
     last.AddMinutes((f.lastTurn - 1) * dayTurn);
-    Date lastArrival = last;
-    lastArrival.AddMinutes(-std::min(12, f.lastTurn / 2) * dayTurn);
+    // Counted forward from the start, as the clock never runs backwards; the
+    // arrival's own turn is one of those it fights.
+    Date lastArrival = first;
+    lastArrival.AddMinutes((f.lastTurn - std::min(12, f.lastTurn / 2)) * dayTurn);
+    ASSERT_LT(lastArrival, last);
     const auto onEdgeRoad = [&f](int x, int y) {
         bool road = false;
         for (int k = 0; k < 4; ++k) {
@@ -134,17 +138,18 @@ TEST_P(EveryBundledScenario, SchedulesAndPlacesFitTheMap) {
     };
     for (const ReinforcementEntry& entry : f.reinforcements) {
         SCOPED_TRACE(entry.stack.hex.x * 100 + entry.stack.hex.y);
-        EXPECT_TRUE(entry.date <= lastArrival) << "half the battle, or twelve turns, left to fight";
+        EXPECT_TRUE(first <= entry.date && entry.date <= lastArrival)
+            << "half the battle, or twelve turns, left to fight";
         EXPECT_TRUE(onEdgeRoad(entry.stack.hex.x, entry.stack.hex.y));
         for (const ArrivalHex& other : entry.hexes) {
             EXPECT_TRUE(onEdgeRoad(other.x, other.y)) << other.x << " " << other.y;
         }
     }
     for (const ReleaseEntry& entry : f.releases) {
-        EXPECT_TRUE(entry.date <= last);
+        EXPECT_TRUE(first <= entry.date && entry.date <= last);
     }
     for (const WithdrawalEntry& entry : f.withdrawals) {
-        EXPECT_TRUE(entry.date <= last);
+        EXPECT_TRUE(first <= entry.date && entry.date <= last);
     }
     for (int x = 0; x < f.Width(); ++x) {
         for (int y = 0; y < f.Height(); ++y) {
@@ -158,12 +163,19 @@ TEST_P(EveryBundledScenario, SchedulesAndPlacesFitTheMap) {
             }
         }
     }
-    for (const AIScript& script : f.aiScripts) {
+    for (int i = 0; i < f.aiScriptCount; ++i) {
+        const AIScript& script = f.aiScripts[static_cast<std::size_t>(i)];
+        // A script is chosen for the battle, so it gives both sides their task.
+        int ordered[2] = {0, 0};
         for (const AIScriptOrder& order : script.orders) {
+            ASSERT_NE(order.item, nullptr);
+            ++ordered[SideOfForce(order.item->force)];
             EXPECT_GT(f.objectives(order.target.x, order.target.y).value, 0)
                 << script.name.c_str() << " aims at " << order.target.x << " " << order.target.y;
-            EXPECT_TRUE(order.date <= last);
+            EXPECT_TRUE(first <= order.date && order.date <= last);
         }
+        EXPECT_GT(ordered[0], 0) << script.name.c_str();
+        EXPECT_GT(ordered[1], 0) << script.name.c_str();
     }
 }
 
