@@ -68,25 +68,6 @@ Direction RotateCounterClockwise(Direction d) {
     return d.Value() == Direction::Up ? Direction(Direction::UpLeft) : Direction(d.Value() / 2);
 }
 
-Direction OppositeDirection(Direction d) {
-    switch (d.Value()) {
-    case Direction::Up:
-        return Direction::Down;
-    case Direction::Down:
-        return Direction::Up;
-    case Direction::UpRight:
-        return Direction::DownLeft;
-    case Direction::DownLeft:
-        return Direction::UpRight;
-    case Direction::DownRight:
-        return Direction::UpLeft;
-    case Direction::UpLeft:
-        return Direction::DownRight;
-    default:
-        return Direction::None;
-    }
-}
-
 const char* HexDirectionName(Direction d) {
     return kHexsideNames[Direction::ToIndex(d)];
 }

@@ -45,7 +45,24 @@ private:
 
 Direction RotateClockwise(Direction d);
 Direction RotateCounterClockwise(Direction d);
-Direction OppositeDirection(Direction d);
+constexpr Direction OppositeDirection(Direction d) {
+    switch (d.Value()) {
+    case Direction::Up:
+        return Direction::Down;
+    case Direction::Down:
+        return Direction::Up;
+    case Direction::UpRight:
+        return Direction::DownLeft;
+    case Direction::DownLeft:
+        return Direction::UpRight;
+    case Direction::DownRight:
+        return Direction::UpLeft;
+    case Direction::UpLeft:
+        return Direction::DownRight;
+    default:
+        return Direction::None;
+    }
+}
 // "Up", "Up-Right", ... "Up-Left"; "None" for anything else.
 const char* HexDirectionName(Direction d);
 

@@ -65,56 +65,6 @@ Direction HexDirectionBetween(int x1, int y1, int x2, int y2) {
     return Direction::None;
 }
 
-bool NeighbourOnGrid(Direction d, int x, int y, int width, int height, Hex& out) {
-    bool even = IsEven(x);
-    bool odd = IsOdd(x);
-    bool top = y == 0;
-    bool bottom = y == height - 1;
-    Hex n;
-    switch (d.Value()) {
-    case Direction::Up:
-        if (top) {
-            return false;
-        }
-        n = Hex(x, y - 1);
-        break;
-    case Direction::Down:
-        if (bottom) {
-            return false;
-        }
-        n = Hex(x, y + 1);
-        break;
-    case Direction::UpRight:
-        if (x == width - 1 || (odd && top) || !(even || odd)) {
-            return false;
-        }
-        n = Hex(x + 1, even ? y : y - 1);
-        break;
-    case Direction::DownRight:
-        if (x == width - 1 || (even && bottom) || !(even || odd)) {
-            return false;
-        }
-        n = Hex(x + 1, even ? y + 1 : y);
-        break;
-    case Direction::DownLeft:
-        if (x == 0 || (even && bottom) || !(even || odd)) {
-            return false;
-        }
-        n = Hex(x - 1, even ? y + 1 : y);
-        break;
-    case Direction::UpLeft:
-        if (x == 0 || (odd && top) || !(even || odd)) {
-            return false;
-        }
-        n = Hex(x - 1, even ? y : y - 1);
-        break;
-    default:
-        return false;
-    }
-    out = n;
-    return true;
-}
-
 CharString LocationText(int x, int y) {
     std::string text = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     return CharString(text.c_str());

@@ -33,7 +33,58 @@ Direction HexDirectionBetween(int x1, int y1, int x2, int y2);
 // The neighbour of (x, y) in `d` on a grid of width columns by height rows.
 // False, with `out` untouched, when d is not a hexside or the neighbour would
 // leave the grid. (x, y) itself is taken to lie on the grid.
-bool NeighbourOnGrid(Direction d, int x, int y, int width, int height, Hex& out);
+// Inline: it sits in the inner loop of every path search.
+inline bool NeighbourOnGrid(Direction d, int x, int y, int width, int height, Hex& out) {
+    // A negative odd column has remainder -1: neither even nor odd, so nothing
+    // lies beside it.
+    const bool even = x % 2 == 0;
+    const bool odd = x % 2 == 1;
+    const bool top = y == 0;
+    const bool bottom = y == height - 1;
+    Hex n;
+    switch (d.Value()) {
+    case Direction::Up:
+        if (top) {
+            return false;
+        }
+        n = Hex(x, y - 1);
+        break;
+    case Direction::Down:
+        if (bottom) {
+            return false;
+        }
+        n = Hex(x, y + 1);
+        break;
+    case Direction::UpRight:
+        if (x == width - 1 || (odd && top) || !(even || odd)) {
+            return false;
+        }
+        n = Hex(x + 1, even ? y : y - 1);
+        break;
+    case Direction::DownRight:
+        if (x == width - 1 || (even && bottom) || !(even || odd)) {
+            return false;
+        }
+        n = Hex(x + 1, even ? y + 1 : y);
+        break;
+    case Direction::DownLeft:
+        if (x == 0 || (even && bottom) || !(even || odd)) {
+            return false;
+        }
+        n = Hex(x - 1, even ? y + 1 : y);
+        break;
+    case Direction::UpLeft:
+        if (x == 0 || (odd && top) || !(even || odd)) {
+            return false;
+        }
+        n = Hex(x - 1, even ? y : y - 1);
+        break;
+    default:
+        return false;
+    }
+    out = n;
+    return true;
+}
 
 // " at (x, y)", the end of report lines that name a hex.
 CharString LocationText(int x, int y);

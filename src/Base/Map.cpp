@@ -198,10 +198,6 @@ int Map::ElevationAt(int x, int y) const {
     return ElevationLevelAt(x, y) * elevationStep_ + elevationBase_;
 }
 
-bool Map::Neighbour(Direction d, int x, int y, Hex& out) const {
-    return NeighbourOnGrid(d, x, y, width_, height_, out);
-}
-
 void Map::ClipSquare(int x, int y, int r, int& x0, int& x1, int& y0, int& y1) const {
     x0 = std::max(0, x - r);
     x1 = std::min(width_ - 1, x + r);

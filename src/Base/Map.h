@@ -59,7 +59,9 @@ public:
     DirectionSet FeatureSidesAt(int x, int y, int k) const { return CellAt(x, y).features[k]; }
 
     bool InBounds(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
-    bool Neighbour(Direction d, int x, int y, Hex& out) const;
+    bool Neighbour(Direction d, int x, int y, Hex& out) const {
+        return NeighbourOnGrid(d, x, y, width_, height_, out);
+    }
     // The square of radius r around (x, y), clipped to the map (bounds inclusive).
     void ClipSquare(int x, int y, int r, int& x0, int& x1, int& y0, int& y1) const;
 

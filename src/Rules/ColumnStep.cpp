@@ -143,9 +143,12 @@ bool Column::IsRoadJoined(const Hex& a, Direction d) const {
     if (!Neighbour(d, a.x, a.y, b)) {
         return false;
     }
-    return IsBridgedHexside(a, b, kRoadBridgeLoad) || HexsideCarries(a, d, kPath) ||
-           HexsideCarries(a, d, kRoad) || HexsideCarries(a, d, kPike) ||
-           HexsideCarries(a, d, kRail);
+    if (IsBridgedHexside(a, b, kRoadBridgeLoad)) {
+        return true;
+    }
+    const unsigned features = HexsideFeatures(a, d);
+    return CarriesFeature(features, kPath) || CarriesFeature(features, kRoad) ||
+           CarriesFeature(features, kPike) || CarriesFeature(features, kRail);
 }
 
 // The neighbour of the hex last vacated whose units come next, and the

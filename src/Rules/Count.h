@@ -64,6 +64,10 @@ public:
     // The hexside of `hex` in direction d carries the feature, on this side
     // or on the neighbour's opposite side.
     bool HexsideCarries(const Hex& hex, Direction d, int feature) const;
+    // Every feature the hexside carries as HexsideCarries tells it, bit k for
+    // feature k: one neighbour look-up for a test of several features.
+    unsigned HexsideFeatures(const Hex& hex, Direction d) const;
+    static bool CarriesFeature(unsigned features, int k) { return (features >> k & 1u) != 0; }
     bool IsBlockedHexside(const Hex& hex, Direction d) const;
     bool RoadCrossesCreek(const Hex& hex, Direction d) const;
     bool RoadCrossesStream(const Hex& hex, Direction d) const;

@@ -85,19 +85,20 @@ int Count::RoadCost(const Hex& a, const Hex& b, Direction d, const ClassTables& 
     if (RoadCrossesCreek(a, d)) {
         return parameters.values.bridgeMovementCost;
     }
-    if (HexsideCarries(a, d, kRoad)) {
+    const unsigned features = HexsideFeatures(a, d);
+    if (CarriesFeature(features, kRoad)) {
         return tables.roads[kRoad];
     }
-    if (HexsideCarries(a, d, kPath)) {
+    if (CarriesFeature(features, kPath)) {
         const int path = tables.roads[kPath];
         // Fording: frozen water is crossed as a field.
         const bool ford = TerrainAt(b.x, b.y) == kWater && !IsFrozen();
         return path + (ford && path != 0 ? tables.streamValue : 0);
     }
-    if (HexsideCarries(a, d, kPike)) {
+    if (CarriesFeature(features, kPike)) {
         return tables.roads[kPike];
     }
-    if (HexsideCarries(a, d, kRail)) {
+    if (CarriesFeature(features, kRail)) {
         return tables.roads[kRail];
     }
     return parameters.values.bridgeMovementCost;

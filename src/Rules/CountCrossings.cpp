@@ -14,32 +14,55 @@ bool Count::HexsideCarries(const Hex& hex, Direction d, int feature) const {
            FeatureSidesAt(other.x, other.y, feature).Contains(OppositeDirection(d));
 }
 
-namespace {
-
-bool CarriesRoad(const Count& count, const Hex& hex, Direction d) {
-    for (int k : {kPath, kRoad, kPike, kRail}) {
-        if (count.HexsideCarries(hex, d, k)) {
-            return true;
+unsigned Count::HexsideFeatures(const Hex& hex, Direction d) const {
+    unsigned features = 0;
+    const MapCell& own = CellAt(hex.x, hex.y);
+    for (int k = 0; k < kFeatureCount; ++k) {
+        features |= own.features[k].Contains(d) ? 1u << k : 0u;
+    }
+    Hex other;
+    if (Neighbour(d, hex.x, hex.y, other)) {
+        const MapCell& cell = CellAt(other.x, other.y);
+        const Direction back = OppositeDirection(d);
+        for (int k = 0; k < kFeatureCount; ++k) {
+            features |= cell.features[k].Contains(back) ? 1u << k : 0u;
         }
     }
-    return false;
+    return features;
+}
+
+namespace {
+
+constexpr unsigned kRoadFeatures = 1u << kPath | 1u << kRoad | 1u << kPike | 1u << kRail;
+
+bool CarriesRoad(unsigned features) {
+    return (features & kRoadFeatures) != 0;
 }
 
 } // namespace
 
 bool Count::IsBlockedHexside(const Hex& hex, Direction d) const {
-    if (HexsideCarries(hex, d, kHigh)) {
+    const unsigned features = HexsideFeatures(hex, d);
+    if (CarriesFeature(features, kHigh)) {
         return true;
     }
-    return !IsFrozen() && HexsideCarries(hex, d, kCreek) && !CarriesRoad(*this, hex, d);
+    return !IsFrozen() && CarriesFeature(features, kCreek) && !CarriesRoad(features);
 }
 
 bool Count::RoadCrossesCreek(const Hex& hex, Direction d) const {
-    return !IsFrozen() && HexsideCarries(hex, d, kCreek) && CarriesRoad(*this, hex, d);
+    if (IsFrozen()) {
+        return false;
+    }
+    const unsigned features = HexsideFeatures(hex, d);
+    return CarriesFeature(features, kCreek) && CarriesRoad(features);
 }
 
 bool Count::RoadCrossesStream(const Hex& hex, Direction d) const {
-    return !IsFrozen() && HexsideCarries(hex, d, kStream) && CarriesRoad(*this, hex, d);
+    if (IsFrozen()) {
+        return false;
+    }
+    const unsigned features = HexsideFeatures(hex, d);
+    return CarriesFeature(features, kStream) && CarriesRoad(features);
 }
 
 bool Count::IsBridgedHexside(const Hex& a, const Hex& b, int load) const {
@@ -79,8 +102,9 @@ bool Count::IsRoadMove(const Hex& a, const Hex& b, int movers, int load, bool en
             return false;
         }
     }
-    return HexsideCarries(a, d, kPike) || HexsideCarries(a, d, kRoad) ||
-           HexsideCarries(a, d, kPath) || IsBridgedHexside(a, b, load) || IsFordMove(a, b);
+    const unsigned features = HexsideFeatures(a, d);
+    return CarriesFeature(features, kPike) || CarriesFeature(features, kRoad) ||
+           CarriesFeature(features, kPath) || IsBridgedHexside(a, b, load) || IsFordMove(a, b);
 }
 
 Hex Count::FindDamagedBridge(const Hex& hex) const {

@@ -36,8 +36,11 @@ bool Count::EnemyZOC(const Hex& hex, int side, bool seenOnly) const {
     const int enemy = OtherSide(QuerySide(side, this->side));
     for (Direction d = Direction::Up; d.IsValid(); d.Next()) {
         Hex n;
-        if (!Neighbour(d, hex.x, hex.y, n) || HexsideCarries(hex, d, kHigh) ||
-            HexsideCarries(hex, d, kGate) || SideOfHex(n.x, n.y) != enemy) {
+        if (!Neighbour(d, hex.x, hex.y, n) || SideOfHex(n.x, n.y) != enemy) {
+            continue;
+        }
+        const unsigned features = HexsideFeatures(hex, d);
+        if (CarriesFeature(features, kHigh) || CarriesFeature(features, kGate)) {
             continue;
         }
         if (seenOnly && !HexHasUnits(n.x, n.y) && EnemySpotLevel(n.x, n.y) != kFullySpotted) {
