@@ -300,6 +300,25 @@ TEST_P(BattleShapeTest, HasTheSizeCrossingsAndTasksItWasMadeFor) {
             ASSERT_TRUE(engine->AdvancePhase());
         }
         EXPECT_TRUE(engine->IsNight()) << "the last turn falls after dark";
+        // The day's weather turns, by its chances, on one of a few seeds,
+        // with each phase's work done as play does it.
+        bool turned = false;
+        for (std::uint32_t seed = 1; seed <= 5 && !turned; ++seed) {
+            engine = std::make_unique<Control>();
+            ASSERT_TRUE(NewBattle());
+            const int opening = engine->weather;
+            SetRandomSeed(seed, false);
+            List<Hex> hexes;
+            List<Hex> routPath;
+            List<Arrival> arrivals;
+            List<int> released;
+            List<int> withdrawn;
+            while (!turned && engine->AdvancePhase()) {
+                engine->NextPhase(hexes, routPath, arrivals, released, withdrawn);
+                turned = engine->weather != opening;
+            }
+        }
+        EXPECT_TRUE(turned) << "the weather changes over the day";
     }
 }
 

@@ -80,17 +80,34 @@ TEST_F(AutoplayCommandTest, EqualSeedsGiveEqualTranscriptsAtAnyTime) {
 }
 
 TEST_F(AutoplayCommandTest, AReloadBetweenPhasesLeavesTheTranscriptAsItIs) {
-    // The whole battle by phases: scripted orders come due late in it, after
-    // reloads have dropped the ones used up before them.
-    for (const std::string& args : {std::string("--seed 9 --turns 2 --rules ") + kNoPhases,
-                                    std::string("--seed 9 --turns 2 --fog --rules ") + kNoPhases,
-                                    std::string("--seed 1 --turns 1000 --rules ") + kPhases}) {
-        SCOPED_TRACE(args);
-        const ToolRun plain = Autoplay("Aldmoor.scn", args);
+    struct Case {
+        const char* scenario;
+        std::string args;
+        bool arrivals; // the transcript reports reinforcements arriving
+    };
+    // Aldmoor's whole battle by phases: scripted orders come due late in it,
+    // after reloads have dropped the ones used up before them. Tolbury's
+    // reinforcements arrive on both sides while the first troops are under
+    // their orders, and a load refreshes the orders of the side that has
+    // just moved.
+    const Case cases[] = {
+        {"Aldmoor.scn", std::string("--seed 9 --turns 2 --rules ") + kNoPhases, false},
+        {"Aldmoor.scn", std::string("--seed 9 --turns 2 --fog --rules ") + kNoPhases, false},
+        {"Aldmoor.scn", std::string("--seed 1 --turns 1000 --rules ") + kPhases, false},
+        {"Tolbury.scn", "--seed 5 --turns 1000", true},
+        {"Tolbury.scn", "--seed 5 --turns 1000 --fog", false},
+        {"Tolbury.scn", std::string("--seed 5 --turns 1000 --rules ") + kPhases, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scenario) + " " + c.args);
+        const ToolRun plain = Autoplay(c.scenario, c.args);
         ASSERT_EQ(plain.code, 0) << plain.err;
-        const ToolRun reloaded = Autoplay("Aldmoor.scn", args + " --reload");
+        const ToolRun reloaded = Autoplay(c.scenario, c.args + " --reload");
         EXPECT_EQ(reloaded.code, 0) << reloaded.err;
         EXPECT_EQ(reloaded.out, plain.out);
+        if (c.arrivals) {
+            EXPECT_NE(plain.out.find("Reinforcements have arrived"), std::string::npos);
+        }
     }
 }
 
