@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock/Clock.h"
 #include "src/Ai/AIDriver.h"
 #include "src/Ai/Control.h"
 #include "src/Units/OptionalRules.h"
@@ -175,20 +176,29 @@ TEST(AIDriverTest, NoPhaseIsLeftAfterTheLastOfTheLastTurn) {
     EXPECT_EQ(std::string(report.View()), "untouched");
 }
 
+// A load refreshes the orders from the units on the map, so the battle is
+// compared as one load leaves it; the clock seeds the fire of the phase, so
+// it is played under moments whose draws differ.
 TEST(AIDriverTest, AReloadKeepsTheBattleAndItsSessionFlag) {
-    AiHome home;
-    auto engine = StartScenario("Scenarios/melee.scn");
-    AIDriver driver(*engine);
-    driver.PlayPhase();
-    std::ostringstream before;
-    ASSERT_TRUE(engine->Save(before));
-    engine->aiRunning = true;
-    std::string error;
-    ASSERT_TRUE(driver.Reload(error)) << error;
-    EXPECT_TRUE(engine->aiRunning);
-    std::ostringstream after;
-    ASSERT_TRUE(engine->Save(after));
-    EXPECT_EQ(after.str(), before.str());
+    for (const int millisecond : {0, 250, 500, 999}) {
+        SCOPED_TRACE(millisecond);
+        Clock::Fix(Clock::MakeLocalTime(2024, 3, 4, 12, 0, 0, millisecond));
+        AiHome home;
+        auto engine = StartScenario("Scenarios/melee.scn");
+        AIDriver driver(*engine);
+        driver.PlayPhase();
+        std::string error;
+        ASSERT_TRUE(driver.Reload(error)) << error;
+        std::ostringstream before;
+        ASSERT_TRUE(engine->Save(before));
+        engine->aiRunning = true;
+        ASSERT_TRUE(driver.Reload(error)) << error;
+        EXPECT_TRUE(engine->aiRunning);
+        std::ostringstream after;
+        ASSERT_TRUE(engine->Save(after));
+        EXPECT_EQ(after.str(), before.str());
+    }
+    Clock::UseSystemClock();
 }
 
 } // namespace
