@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kPathLimit = 250;
-constexpr int kPlainSearch = 1;
 
 } // namespace
 

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kLeadPathLimit = 200;
-constexpr int kPlainSearch = 1;
 constexpr int kMountedScale = 3;
 // The cost of a unit without a way to the goal, per hex of distance.
 constexpr int kNoPathCostPerHex = 100;
