@@ -4,6 +4,11 @@ set(GARVESSA_UI_PLATFORM_MODULES desktop sound session)
 set(GARVESSA_COMMON_FLAGS -Wall -Wextra)
 if(GARVESSA_WERROR)
     list(APPEND GARVESSA_COMMON_FLAGS -Werror)
+    # GCC 12's optimiser reports overlaps and bounds inside the standard
+    # library's string and copy code that cannot happen; they stay warnings.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        list(APPEND GARVESSA_COMMON_FLAGS -Wno-error=restrict -Wno-error=array-bounds)
+    endif()
 endif()
 if(GARVESSA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
