@@ -2,7 +2,6 @@
 // goal, the withdrawal from the enemy and the rout move.
 #include "src/Ai/AIMove.h"
 #include "src/Base/MapCell.h"
-#include "src/Units/OptionalRules.h"
 #include "src/Units/UnitRole.h"
 #include "src/util/HexGeometry.h"
 
@@ -111,16 +110,7 @@ bool AIMove::AnyTiredCombatUnit(const UnitSelection& selection) const {
 }
 
 bool AIMove::WouldMixCommandAt(const Hex& hex, const UnitSelection& selection) const {
-    if (hex != wayPoint || (rules & OptionalRule::MixedOrganization) == 0) {
-        return false;
-    }
-    for (int i = 0; i < selection.Size(); ++i) {
-        const UnitState* unit = SelectedUnit(selection, i);
-        if (unit != nullptr && HasMixedCommandInHex(hex, *unit)) {
-            return true;
-        }
-    }
-    return false;
+    return hex == wayPoint && AnyMixedCommandIn(hex, selection);
 }
 
 bool AIMove::PathMove(const Hex& start, Hex& goal, UnitSelection& selection, int reach, bool option,
